@@ -1,0 +1,103 @@
+// Start-up, the quit that waits for the running demonstration, and the application title.
+#include "application.h"
+
+#include "fonts.h"
+#include "messagePump.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+QString s_title;
+bool s_terminated = false;
+bool s_prepared = false;
+
+void quitIfIdle()
+{
+    if (s_terminated && waitDepth() == 0)
+        QCoreApplication::quit();
+}
+
+// Holds back a quit that arrives while a run waits; the run must go on to its end first.
+class QuitGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit && watched == qApp && waitDepth() > 0) {
+            s_terminated = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+{
+    if (!qApp)
+        m_ownApp = std::make_unique<QApplication>(argc, argv);
+    prepare();
+}
+
+Application::~Application() = default;
+
+void Application::prepare()
+{
+    if (s_prepared)
+        return;
+    s_prepared = true;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The programs end through terminate(), like a main window's close; never by a window vanishing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    qApp->installEventFilter(new QuitGuard(qApp));
+    // The main loop is about to sleep only when no run is on the stack: the moment to end.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     qApp, &quitIfIdle);
+}
+
+void Application::setTitle(const QString &title)
+{
+    // Not Qt's display name: xcb would append it to every window caption.
+    s_title = title;
+}
+
+QString Application::title()
+{
+    if (!s_title.isEmpty())
+        return s_title;
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+}
+
+int Application::run(QWidget *mainWindow)
+{
+    if (s_terminated)
+        return 0;
+    mainWindow->show();
+    return QApplication::exec();
+}
+
+void Application::terminate()
+{
+    s_terminated = true;
+    quitIfIdle();
+}
+
+bool Application::terminated()
+{
+    return s_terminated;
+}
+
+} // namespace platform

@@ -1,0 +1,251 @@
+// Window flags, modal showing, activation and the close sequence of the form.
+#include "form.h"
+
+#include "application.h"
+#include "fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+
+Form *s_mainForm = nullptr;
+// The form that last received the focus; a form is activated only when this names another one.
+Form *s_focusRecord = nullptr;
+
+constexpr int classicFrame = 4;
+constexpr int classicCaption = 19;
+
+} // namespace
+
+Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
+{
+    if (!s_mainForm)
+        s_mainForm = this;
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setBorderIcons(m_borderIcons);
+}
+
+Form::~Form()
+{
+    if (s_mainForm == this)
+        s_mainForm = nullptr;
+    if (s_focusRecord == this)
+        s_focusRecord = nullptr;
+}
+
+Form *Form::mainForm()
+{
+    return s_mainForm;
+}
+
+void Form::setClientSize(int width, int height)
+{
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(width, height + menu);
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    const int menu = menuWidget() ? 20 : 0;
+    setClientSize(width - 2 * classicFrame, height - 2 * classicFrame - classicCaption - menu);
+}
+
+QSize Form::clientSize() const
+{
+    return m_client->size();
+}
+
+void Form::setColor(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_client->setAutoFillBackground(true);
+    m_client->setPalette(p);
+}
+
+void Form::setFormFont(const QString &family, int pixelHeight, int styles)
+{
+    setFont(makeFont(family, pixelHeight, styles));
+}
+
+void Form::setBorderIcons(int icons)
+{
+    m_borderIcons = icons;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_borderStyle == BorderStyle::ToolWindow)
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons & SystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((icons & SystemMenu) && (icons & MinimizeBox))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if ((icons & SystemMenu) && (icons & MaximizeBox))
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (visible)
+        show();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    m_borderStyle = style;
+    setBorderIcons(m_borderIcons);
+}
+
+void Form::setAlign(QWidget *control, Align align)
+{
+    m_aligned.append({control, align});
+    layoutAligned();
+}
+
+void Form::setMenuItems(const QList<QAction *> &items)
+{
+    QMenuBar *bar = menuBar();
+    const int height = bar->height();
+    for (QAction *action : bar->actions())
+        bar->removeAction(action);
+    bar->addActions(items);
+    if (height > 0)
+        bar->setFixedHeight(height);
+}
+
+void Form::layoutAligned()
+{
+    int top = 0;
+    int bottom = m_client->height();
+    for (const auto &[control, align] : m_aligned) {
+        if (control->isHidden())
+            continue;
+        const int h = control->height();
+        if (align == Align::Top) {
+            control->setGeometry(0, top, m_client->width(), h);
+            top += h;
+        } else if (align == Align::Bottom) {
+            bottom -= h;
+            control->setGeometry(0, bottom, m_client->width(), h);
+        }
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        layoutAligned();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form::centerOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+int Form::showModal()
+{
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    m_modalResult = mrNone;
+    Form *previous = s_focusRecord;
+    s_focusRecord = this;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    hide();
+    // The record goes back to the form that was active before, so closing causes no activation.
+    s_focusRecord = previous;
+    return m_modalResult;
+}
+
+void Form::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != mrNone)
+        m_modalLoop->exit(result);
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        noteActivated();
+    return QMainWindow::event(event);
+}
+
+void Form::noteActivated()
+{
+    if (s_focusRecord == this)
+        return;
+    // Behind a modal window a form cannot take the focus.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this)
+        return;
+    s_focusRecord = this;
+    m_activatedOnce = true;
+    if (onActivate)
+        onActivate();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (onShow)
+        onShow();
+    if (m_screenCenter)
+        centerOnScreen();
+    // Becoming visible makes a window active, whether or not the display reports it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_activatedOnce && !m_modalLoop) {
+            activateWindow();
+            noteActivated();
+        }
+    });
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A form is never closed behind the program's back; what happens is decided here.
+    event->ignore();
+    bool canClose = true;
+    if (onCloseQuery)
+        onCloseQuery(canClose);
+    if (!canClose)
+        return;
+    CloseAction action = this == s_mainForm ? CloseAction::Free : CloseAction::Hide;
+    if (onClose)
+        onClose(action);
+    if (action == CloseAction::None)
+        return;
+    if (m_modalLoop) {
+        setModalResult(m_modalResult == mrNone ? mrCancel : m_modalResult);
+        return;
+    }
+    if (this == s_mainForm) {
+        // The window stays until the program ends, which may be after a running demonstration.
+        Application::terminate();
+        return;
+    }
+    hide();
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// The millisecond tick from the steady clock, or from a test clock when one is installed.
+#include "tick.h"
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+Clock *s_testClock = nullptr;
+}
+
+std::uint32_t tickCount()
+{
+    if (s_testClock)
+        return s_testClock->now();
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    return static_cast<std::uint32_t>(ms);
+}
+
+void setTestClock(Clock *clock)
+{
+    s_testClock = clock;
+}
+
+Clock *testClock()
+{
+    return s_testClock;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+// The 32-bit millisecond tick that paces every wait, and the hook through which a test replaces it.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds from a monotonic clock, wrapping at 2^32 like the system tick the programs expect.
+std::uint32_t tickCount();
+
+// A source of ticks. The message pump asks the installed clock to pass idle time, so that a test
+// clock can jump over a pause instead of sleeping through it.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual std::uint32_t now() = 0;
+    // Called when a timed wait has nothing to do for up to `ms` milliseconds (ms >= 0).
+    virtual void idle(std::int32_t ms) = 0;
+};
+
+// Installs a test clock (nullptr restores the real one). Only tests call this.
+void setTestClock(Clock *clock);
+Clock *testClock();
+
+} // namespace platform

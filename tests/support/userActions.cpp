@@ -1,0 +1,99 @@
+// Timers and synthetic mouse events that stand in for the user.
+#include "userActions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace userActions {
+
+void repeatUntil(const std::function<bool()> &action, int intervalMs)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (action()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+static QPoint centreOr(QWidget *widget, QPoint at)
+{
+    return at == QPoint(-1, -1) ? widget->rect().center() : at;
+}
+
+void press(QWidget *widget, Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(widget, button, Qt::NoModifier, centreOr(widget, at));
+}
+
+void release(QWidget *widget, Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseRelease(widget, button, Qt::NoModifier, centreOr(widget, at));
+}
+
+void click(QWidget *widget, Qt::MouseButton button)
+{
+    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+}
+
+QMessageBox *openMessageBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+QString plainText(const QString &caption)
+{
+    QString text = caption;
+    return text.remove(QLatin1Char('&'));
+}
+
+void answerMessageBox(const QString &buttonText, const std::function<void(QMessageBox *)> &inspect)
+{
+    repeatUntil([buttonText, inspect] {
+        QMessageBox *box = openMessageBox();
+        if (!box)
+            return false;
+        if (inspect)
+            inspect(box);
+        for (QAbstractButton *b : box->buttons()) {
+            if (plainText(b->text()) == buttonText) {
+                b->click();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonText.toStdString() << " in the message box";
+        box->done(0);
+        return true;
+    });
+}
+
+} // namespace userActions

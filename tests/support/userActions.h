@@ -1,0 +1,34 @@
+// Acting like a user from timers while the program under test runs its own waits.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QMessageBox;
+
+namespace userActions {
+
+// Calls `action` every `intervalMs` milliseconds of real time until it returns true.
+void repeatUntil(const std::function<bool()> &action, int intervalMs = 5);
+
+// Spins the event loop until `condition` holds or `timeoutMs` of real time have passed.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// A left click in the middle of a widget (press and release), as the mouse gives it.
+void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
+void press(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1));
+void release(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1));
+
+// The visible message box, if one is open.
+QMessageBox *openMessageBox();
+
+// Answers the next message box that opens by clicking the button with this text ("Ja", "OK").
+void answerMessageBox(const QString &buttonText, const std::function<void(QMessageBox *)> &inspect = {});
+
+// A button's text without its access-key ampersand.
+QString plainText(const QString &caption);
+
+} // namespace userActions
