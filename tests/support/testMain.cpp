@@ -1,10 +1,21 @@
 // The main of every test program: offscreen windows, silent audio, one application object.
 #include "application.h"
+#include "userActions.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Pending user actions belong to the test that started them.
+class CancelPendingActions : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo &) override { userActions::cancelPending(); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -13,5 +24,6 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::Application::prepare();
+    testing::UnitTest::GetInstance()->listeners().Append(new CancelPendingActions);
     return RUN_ALL_TESTS();
 }

@@ -15,9 +15,24 @@
 
 namespace userActions {
 
+namespace {
+// Parent of every pending action, so that none outlives the test that started it.
+QObject *actionRoot()
+{
+    static QObject *root = new QObject(qApp);
+    return root;
+}
+} // namespace
+
+void cancelPending()
+{
+    for (QObject *child : actionRoot()->children())
+        delete child;
+}
+
 void repeatUntil(const std::function<bool()> &action, int intervalMs)
 {
-    auto *timer = new QTimer(qApp);
+    auto *timer = new QTimer(actionRoot());
     timer->setInterval(intervalMs);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
         if (action()) {

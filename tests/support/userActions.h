@@ -14,6 +14,9 @@ namespace userActions {
 // Calls `action` every `intervalMs` milliseconds of real time until it returns true.
 void repeatUntil(const std::function<bool()> &action, int intervalMs = 5);
 
+// Stops every action still pending; the test main calls it after each test.
+void cancelPending();
+
 // Spins the event loop until `condition` holds or `timeoutMs` of real time have passed.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 

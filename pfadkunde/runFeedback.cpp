@@ -1,0 +1,100 @@
+// Pacing a run and talking to the user: the pause, the sounds, the gate, the slider, the buttons.
+#include "uPfadkunde.h"
+
+#include "colors.h"
+#include "label.h"
+#include "messagePump.h"
+#include "panel.h"
+#include "speedButton.h"
+#include "tick.h"
+#include "trackBar.h"
+#include "wavePlayer.h"
+
+void PauseFor(std::int32_t Ms)
+{
+    const std::uint32_t Start = platform::tickCount();
+    for (;;) {
+        platform::processMessages();
+        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
+        if (Elapsed > Ms)
+            return;
+        // Sleep until the next message or the first moment at which the pause may end.
+        platform::waitForMessages(Ms - Elapsed + 1);
+    }
+}
+
+void PlayWave(const QString &FileName, bool Synchron)
+{
+    platform::playWave(FileName, Synchron);
+}
+
+void TfrmPfadkunde::SetButtonState(std::uint8_t State)
+{
+    switch (State) {
+    case 0:
+        btnGreen->setEnabled(false);
+        btnRed->setEnabled(false);
+        break;
+    case 1:
+        btnGreen->setEnabled(true);
+        btnRed->setEnabled(true);
+        break;
+    case 2:
+        btnGreen->setEnabled(false);
+        btnRed->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
+{
+    GateOpen = false;
+    panMeldung->setCaption(Message);
+    if (!Sound.isEmpty())
+        PlayWave(Sound, true);
+    panTor->setVisible(true);
+    for (;;) {
+        platform::processMessages();
+        if (GateOpen)
+            break;
+        platform::waitForMessages(-1);
+    }
+    GateOpen = false;
+    panTor->setVisible(false);
+    panMeldung->setCaption(QString());
+}
+
+void TfrmPfadkunde::panTorClick(QObject *)
+{
+    GateOpen = true;
+    panTor->setVisible(false);
+    panMeldung->setCaption(QString());
+}
+
+void TfrmPfadkunde::panTorMouseDown(QObject *, Qt::MouseButton)
+{
+    panTor->setBevelOuter(platform::Bevel::Lowered);
+    panTor->setColor(platform::colors::red);
+}
+
+void TfrmPfadkunde::panTorMouseUp(QObject *, Qt::MouseButton)
+{
+    panTor->setBevelOuter(platform::Bevel::Raised);
+    panTor->setColor(platform::colors::green);
+}
+
+void TfrmPfadkunde::PausenanzeigeChange(QObject *)
+{
+    const int P = Pausenanzeige->position();
+    if (P == 0)
+        PauseMs = 0;
+    else if (P >= 1 && P <= 18)
+        PauseMs = P * 100;
+    else if (P == 19)
+        PauseMs = 2500;
+    else if (P == 20)
+        PauseMs = 4000;
+    labPause->setCaption(QString::number(P) + QLatin1Char('/') + QString::number(PauseMs));
+}

@@ -1,0 +1,158 @@
+// The main window's controls at their places, and the handlers that set up and start a demonstration.
+#include "uPfadkunde.h"
+
+#include "buttonGlyphs.h"
+#include "colors.h"
+#include "fonts.h"
+#include "label.h"
+#include "panel.h"
+#include "speedButton.h"
+#include "symbolGrid.h"
+#include "trackBar.h"
+
+namespace colors = platform::colors;
+using platform::Bold;
+
+namespace {
+
+constexpr char CaptionText[] = "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm";
+constexpr unsigned char GateArrow = 232;
+
+} // namespace
+
+TfrmPfadkunde::TfrmPfadkunde()
+{
+    CreateControls();
+    FormCreate(this);
+    onShow = [this] { FormShow(this); };
+    // Until the title screen and menus exist the window opens with the maze chosen.
+    onActivate = [this] { HM11Click(this); };
+}
+
+void TfrmPfadkunde::CreateControls()
+{
+    setCaption(QString::fromUtf8(CaptionText));
+    setColor(colors::maroon);
+    setFormFont(QStringLiteral("MS Sans Serif"), 11);
+    setBorderIcons(platform::NoBorderIcons);
+    setScreenCenter(true);
+    QWidget *client = this->client();
+
+    Schaltleiste = new platform::Panel(client);
+    Schaltleiste->setGeometry(0, 448, 632, 30);
+    Schaltleiste->setColor(colors::black);
+    setAlign(Schaltleiste, platform::Align::Bottom);
+
+    btnGreen = new platform::SpeedButton(Schaltleiste);
+    btnGreen->setGeometry(40, 3, 25, 25);
+    btnGreen->setGlyph(greenBallGlyph());
+    btnGreen->setToolTip(QStringLiteral(" Ausgewähltes Programm aufrufen "));
+    connect(btnGreen, &platform::SpeedButton::clicked, this, [this] { btnGreenClick(this); });
+
+    btnRed = new platform::SpeedButton(Schaltleiste);
+    btnRed->setGeometry(70, 3, 25, 25);
+    btnRed->setGlyph(redBallGlyph());
+    btnRed->setToolTip(QStringLiteral(" Ausgewähltes Programm beenden "));
+
+    btnHelp = new platform::SpeedButton(Schaltleiste);
+    btnHelp->setGeometry(140, 3, 25, 25);
+    btnHelp->setGlyph(helpGlyph(), 2);
+    btnHelp->setToolTip(QStringLiteral(" Hilfe im Dokumentationsfenster aufrufen "));
+
+    labPause = new platform::Label(Schaltleiste);
+    labPause->setAutoSize(false);
+    labPause->setGeometry(350, 6, 100, 20);
+    labPause->setAlignment(Qt::AlignHCenter);
+    labPause->setColor(colors::black);
+    labPause->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    labPause->setCaption(QStringLiteral("0/0"));
+    labPause->setToolTip(QStringLiteral(" Anzeige Pausenschritt / Pausenzeit "));
+    labPause->hide();
+
+    panTor = new platform::Panel(Schaltleiste);
+    panTor->setGeometry(460, 3, 120, 25);
+    panTor->setCaption(QString(QChar(GateArrow)));
+    panTor->setCaptionFont(QStringLiteral("Wingdings"), 27, platform::Plain, colors::white);
+    panTor->setColor(colors::green);
+    panTor->setBevelOuter(platform::Bevel::Raised);
+    panTor->setBevelWidth(2);
+    panTor->hide();
+    connect(panTor, &platform::Panel::clicked, this, [this] { panTorClick(this); });
+    connect(panTor, &platform::Panel::mousePressed, this,
+            [this](Qt::MouseButton b) { panTorMouseDown(this, b); });
+    connect(panTor, &platform::Panel::mouseReleased, this,
+            [this](Qt::MouseButton b) { panTorMouseUp(this, b); });
+
+    Pausenanzeige = new platform::TrackBar(Schaltleiste);
+    Pausenanzeige->setGeometry(180, 4, 160, 45);
+    Pausenanzeige->setPosition(0);
+    Pausenanzeige->setToolTip(QStringLiteral(" Regler für die Pausenzeit "));
+    Pausenanzeige->hide();
+    connect(Pausenanzeige, &platform::TrackBar::changed, this,
+            [this] { PausenanzeigeChange(this); });
+
+    // Labels and speed buttons are painted on their parent's surface, below its windowed controls.
+    labPause->lower();
+
+    panMeldung = new platform::Panel(client);
+    panMeldung->setGeometry(0, 422, 632, 26);
+    panMeldung->setBevelOuter(platform::Bevel::None);
+    panMeldung->setColor(colors::maroon);
+    panMeldung->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    setAlign(panMeldung, platform::Align::Bottom);
+
+    Kopfleiste = new platform::Panel(client);
+    Kopfleiste->setGeometry(0, 0, 632, 24);
+    Kopfleiste->setBevelOuter(platform::Bevel::None);
+    Kopfleiste->setColor(colors::maroon);
+    Kopfleiste->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    setAlign(Kopfleiste, platform::Align::Top);
+
+    Anzeigefeld = new platform::SymbolGrid(BoardCols, BoardRows, client);
+    Anzeigefeld->setGeometry(12, 28, 605, 355);
+    Anzeigefeld->setDefaultColWidth(24);
+    Anzeigefeld->setDefaultRowHeight(24);
+    Anzeigefeld->setGridLineWidth(1);
+    Anzeigefeld->setCellFont(QStringLiteral("Wingdings"), 24, true);
+    Anzeigefeld->setTextColor(colors::teal);
+    Anzeigefeld->setTabStop(false);
+    Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
+    Anzeigefeld->hide();
+
+    setOuterSize(640, 525);
+}
+
+void TfrmPfadkunde::FormCreate(QObject *)
+{
+    ActiveDemo = 0;
+    GateOpen = false;
+}
+
+void TfrmPfadkunde::FormShow(QObject *)
+{
+    SetButtonState(0);
+    PauseMs = 100;
+    labPause->setCaption(QStringLiteral("1/100"));
+    Pausenanzeige->setPosition(1);
+}
+
+void TfrmPfadkunde::HM11Click(QObject *)
+{
+    ActiveDemo = 1;
+    SetButtonState(1);
+    Anzeigefeld->show();
+    Anzeigefeld->setOptions(platform::SymbolGrid::NoLines);
+    Pausenanzeige->show();
+    labPause->show();
+    LoadBoard(QStringLiteral("Torvelin"));
+    PaintBoard();
+    Kopfleiste->setCaption(QStringLiteral("Alle Ausgänge suchen"));
+    Anzeigefeld->setFocus();
+}
+
+void TfrmPfadkunde::btnGreenClick(QObject *)
+{
+    SetButtonState(0);
+    if (ActiveDemo == 1)
+        RunMaze();
+}

@@ -1,0 +1,158 @@
+// The pause, the slider and its label, the gate's looks and click, and the button states.
+#include "pfadkundeFixture.h"
+
+#include "label.h"
+#include "panel.h"
+#include "speedButton.h"
+#include "testClock.h"
+#include "trackBar.h"
+#include "userActions.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+using RunFeedback = PfadkundeWindow;
+
+TEST_F(RunFeedback, PauseEndsStrictlyAfterItsLengthOnTheTick)
+{
+    struct Case
+    {
+        std::uint32_t start;
+        std::int32_t ms;
+    };
+    for (const Case c : {Case{1000, 0}, Case{1000, 7}, Case{0xFFFFFFFBu, 7}, Case{0xFFFFFFFFu, 0}}) {
+        TestClock clock(c.start);
+        clock.setStep(1);
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        PauseFor(c.ms);
+        EXPECT_TRUE(handled) << "at least one pass of message handling";
+        EXPECT_EQ(clock.now() - c.start, std::uint32_t(c.ms) + 1) << "start " << c.start;
+    }
+}
+
+TEST_F(RunFeedback, PauseOnTheRealClockSleeps)
+{
+    QElapsedTimer wall;
+    wall.start();
+    PauseFor(50);
+    EXPECT_GE(wall.elapsed(), 50);
+    EXPECT_LT(wall.elapsed(), 90);
+}
+
+TEST_F(RunFeedback, WindowShowSetsThePauseWithoutTheSliderHandler)
+{
+    EXPECT_EQ(PauseMs, 100);
+    EXPECT_EQ(window->labPause->caption(), QStringLiteral("1/100"));
+    EXPECT_EQ(window->Pausenanzeige->position(), 1);
+    EXPECT_FALSE(window->btnGreen->isEnabled());
+    EXPECT_FALSE(window->btnRed->isEnabled());
+}
+
+TEST_F(RunFeedback, SliderMovesSetThePauseAndTheLabel)
+{
+    window->HM11Click(window.get());
+    struct Move
+    {
+        Qt::Key key;
+        const char *label;
+        std::int32_t pause;
+    };
+    const Move moves[] = {
+        {Qt::Key_Home, "0/0", 0},          {Qt::Key_Right, "1/100", 100},
+        {Qt::Key_PageUp, "3/300", 300},    {Qt::Key_End, "20/4000", 4000},
+        {Qt::Key_Left, "19/2500", 2500},   {Qt::Key_Left, "18/1800", 1800},
+        {Qt::Key_Left, "17/1700", 1700},
+    };
+    window->Pausenanzeige->setFocus();
+    for (const Move &m : moves) {
+        QTest::keyClick(window->Pausenanzeige, m.key);
+        EXPECT_EQ(window->labPause->caption(), QString::fromLatin1(m.label));
+        EXPECT_EQ(PauseMs, m.pause);
+    }
+    // Setting the position from the program runs no handler.
+    window->Pausenanzeige->setPosition(5);
+    EXPECT_EQ(PauseMs, 1700);
+}
+
+TEST_F(RunFeedback, ButtonStatesFollowTheTable)
+{
+    struct Step
+    {
+        std::uint8_t state;
+        bool green;
+        bool red;
+    };
+    const Step steps[] = {{1, true, true}, {2, false, true}, {3, false, true},
+                          {0, false, false}, {7, false, false}, {1, true, true}};
+    for (const Step &s : steps) {
+        window->SetButtonState(s.state);
+        EXPECT_EQ(window->btnGreen->isEnabled(), s.green) << int(s.state);
+        EXPECT_EQ(window->btnRed->isEnabled(), s.red) << int(s.state);
+    }
+}
+
+TEST_F(RunFeedback, GateLooksOnPressAndReleaseAndOpensOnlyByAClick)
+{
+    using platform::Bevel;
+    platform::Panel *gate = window->panTor;
+    struct Look
+    {
+        Bevel bevel;
+        QColor colour;
+    };
+    std::vector<Look> looks;
+    const auto look = [&] { looks.push_back({gate->bevelOuter(), gate->color()}); };
+    int step = 0;
+    userActions::repeatUntil([&] {
+        if (!gate->isVisible())
+            return false;
+        switch (step++) {
+        case 0: userActions::press(gate, Qt::RightButton); look(); return false;
+        case 1: userActions::release(gate, Qt::RightButton); look(); return false;
+        case 2: userActions::press(gate, Qt::LeftButton); look(); return false;
+        case 3: // released with the pointer outside the gate
+            userActions::release(gate, Qt::LeftButton, QPoint(-20, 5));
+            look();
+            return false;
+        case 4:
+            EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Halt"));
+            userActions::click(gate);
+            EXPECT_EQ(window->panMeldung->caption(), QString()) << "the click clears at once";
+            return true;
+        }
+        return true;
+    });
+    window->WaitAtGate(QStringLiteral("Halt"), QString());
+    EXPECT_EQ(step, 5) << "only the click ended the wait";
+    ASSERT_EQ(looks.size(), 4u);
+    EXPECT_EQ(looks[0].bevel, Bevel::Lowered);
+    EXPECT_EQ(looks[0].colour, QColor(255, 0, 0));
+    EXPECT_EQ(looks[1].bevel, Bevel::Raised);
+    EXPECT_EQ(looks[1].colour, QColor(0, 128, 0));
+    EXPECT_EQ(looks[2].bevel, Bevel::Lowered);
+    EXPECT_EQ(looks[3].bevel, Bevel::Raised);
+    EXPECT_EQ(looks[3].colour, QColor(0, 128, 0));
+    EXPECT_FALSE(gate->isVisible());
+    EXPECT_FALSE(GateOpen);
+    EXPECT_EQ(window->panMeldung->caption(), QString());
+}
+
+TEST_F(RunFeedback, NoKeyOpensTheGate)
+{
+    int step = 0;
+    userActions::repeatUntil([&] {
+        if (!window->panTor->isVisible())
+            return false;
+        if (step++ < 3) {
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Right})
+                QTest::keyClick(window.get(), key);
+            return false;
+        }
+        userActions::click(window->panTor);
+        return true;
+    });
+    window->WaitAtGate(QStringLiteral("Halt"), QString());
+    EXPECT_EQ(step, 4);
+}
