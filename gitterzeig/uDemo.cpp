@@ -1,0 +1,99 @@
+// The maze display window's table, its controls at their places and its three handlers.
+#include "uDemo.h"
+
+#include "colors.h"
+#include "fonts.h"
+#include "panel.h"
+#include "symbolGrid.h"
+
+#include <QPushButton>
+
+namespace colors = platform::colors;
+
+// clang-format off
+const std::uint8_t MazeLayout[LayoutRows][LayoutCols] = {
+    {204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204},
+    {232,  32,  32,  32,  32,  32,  32,  32,  32,  32,  32, 204},
+    {204, 204, 204, 204, 204, 204, 204, 204,  32, 204, 204, 204},
+    {204,  32,  32,  32,  32,  32,  32,  32,  32,  32,  32, 204},
+    {204,  32, 204, 204, 204, 204, 204, 204,  32, 204, 204, 204},
+    {204, 204, 204,  32,  32,  32, 204,  32,  32,  32,  32, 204},
+    {231,  32,  32,  32, 204,  32, 204, 204, 204, 204,  32, 204},
+    {204, 204, 204, 204, 204,  32, 204, 204, 204, 204,  32, 204},
+    {204,  32,  32,  32,  32,  32, 204, 204,  32,  32,  32, 204},
+    {204,  32, 204, 204, 204, 204, 204, 204,  32, 204,  32, 204},
+    {204,  32,  32,  32,  32,  32,  32,  32,  32, 204,  32, 204},
+    {204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204},
+};
+// clang-format on
+
+namespace {
+
+constexpr char CaptionText[] = "  Ausgabe eines Torvelins auf Bildschirm";
+
+QPushButton *makeButton(QWidget *parent, const char *caption, int left)
+{
+    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, 4, 125, 25);
+    button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
+    return button;
+}
+
+} // namespace
+
+TfrmDemo1::TfrmDemo1()
+{
+    CreateControls();
+    onShow = [this] { FormShow(this); };
+    connect(btnAusgeben, &QPushButton::clicked, this, [this] { btnAusgebenClick(this); });
+    connect(btnBeenden, &QPushButton::clicked, this, [this] { btnBeendenClick(this); });
+}
+
+void TfrmDemo1::CreateControls()
+{
+    setCaption(QString::fromUtf8(CaptionText));
+    setColor(colors::maroon);
+    setFormFont(QStringLiteral("MS Sans Serif"), 11);
+    setBorderIcons(platform::SystemMenu);
+    setScreenCenter(true);
+    QWidget *client = this->client();
+
+    // Created first, so that it comes first in the tab order.
+    Ausgabefeld = new platform::SymbolGrid(LayoutCols, LayoutRows, client);
+    Ausgabefeld->setGeometry(8, 8, 366, 377);
+    Ausgabefeld->setDefaultColWidth(30);
+    Ausgabefeld->setDefaultRowHeight(30);
+    Ausgabefeld->setBorder(false);
+    Ausgabefeld->setCellFont(QStringLiteral("Wingdings"), 24, false);
+
+    Schaltleiste = new platform::Panel(client);
+    Schaltleiste->setGeometry(0, 0, 0, 30);
+    Schaltleiste->setColor(colors::maroon);
+    setAlign(Schaltleiste, platform::Align::Bottom);
+
+    btnAusgeben = makeButton(Schaltleiste, "Ausgeben", 30);
+    btnBeenden = makeButton(Schaltleiste, "Beenden", 208);
+
+    setOuterSize(390, 455);
+}
+
+void TfrmDemo1::FormShow(QObject *)
+{
+    Ausgabefeld->setOptions(platform::SymbolGrid::NoLines);
+    Ausgabefeld->setFocus();
+}
+
+void TfrmDemo1::btnAusgebenClick(QObject *)
+{
+    for (int c = 0; c < LayoutCols; ++c) {
+        for (int r = 0; r < LayoutRows; ++r)
+            Ausgabefeld->setCell(c, r, QString(QChar(char16_t {MazeLayout[r][c]})));
+    }
+    Ausgabefeld->setFocus();
+    btnAusgeben->setEnabled(false);
+}
+
+void TfrmDemo1::btnBeendenClick(QObject *)
+{
+    close();
+}

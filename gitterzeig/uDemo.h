@@ -1,0 +1,39 @@
+// The maze display window: a grid of symbol cells that shows a stored maze on request.
+#pragma once
+
+#include "form.h"
+
+#include <cstdint>
+
+class QObject;
+class QPushButton;
+
+namespace platform {
+class Panel;
+class SymbolGrid;
+} // namespace platform
+
+constexpr int LayoutRows = 12;
+constexpr int LayoutCols = 12;
+
+// The maze as character codes, indexed [row][column].
+extern const std::uint8_t MazeLayout[LayoutRows][LayoutCols];
+
+class TfrmDemo1 : public platform::Form
+{
+    Q_OBJECT
+public:
+    TfrmDemo1();
+
+    platform::SymbolGrid *Ausgabefeld;
+    platform::Panel *Schaltleiste;
+    QPushButton *btnAusgeben;
+    QPushButton *btnBeenden;
+
+    void FormShow(QObject *Sender);
+    void btnAusgebenClick(QObject *Sender);
+    void btnBeendenClick(QObject *Sender);
+
+private:
+    void CreateControls();
+};
