@@ -32,6 +32,7 @@ QImage &Image::canvas()
 void Image::canvasChanged(const QRect &area)
 {
     update(area);
+    emit canvasDrawn(area);
 }
 
 void Image::paintEvent(QPaintEvent *event)

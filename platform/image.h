@@ -21,6 +21,10 @@ public:
     // Shows what was drawn into `area` of the canvas at the next repaint.
     void canvasChanged(const QRect &area);
 
+signals:
+    // Something was drawn into `area` of the canvas.
+    void canvasDrawn(const QRect &area);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,0 +1,73 @@
+// The backtracking run: the step pause, the depth-first walk, the stop at the exit and its buttons.
+#include "uKachelgang.h"
+
+#include "bitButton.h"
+#include "label.h"
+#include "messagePump.h"
+#include "tick.h"
+
+#include <QPushButton>
+
+std::int32_t StepPauseMs = 200;
+bool WaitForWeiter = true;
+
+void PauseFor(std::int32_t Ms)
+{
+    const std::uint32_t Start = platform::tickCount();
+    for (;;) {
+        platform::processMessages();
+        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
+        if (Elapsed >= Ms)
+            return;
+        // Sleep until the next message or the moment at which the pause may end.
+        platform::waitForMessages(Ms - Elapsed);
+    }
+}
+
+void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
+{
+    if (!CellIs(Col, Row, tiPath) && !CellIs(Col, Row, tiExit))
+        return;
+    if (CellIs(Col, Row, tiExit)) {
+        ExitReached();
+        return;
+    }
+    MarkCell(Col, Row, tiMark);
+    PauseFor(StepPauseMs);
+    SearchFrom(Col + 1, Row);
+    SearchFrom(Col, Row + 1);
+    SearchFrom(Col - 1, Row);
+    SearchFrom(Col, Row - 1);
+    UnmarkCell(Col, Row);
+    PauseFor(StepPauseMs);
+}
+
+void TfrmBacktr::ExitReached()
+{
+    btnWeiter->setVisible(true);
+    Anzeigefeld->setCaption(QStringLiteral("Ausgang gefunden"));
+    for (;;) {
+        platform::processMessages();
+        if (!WaitForWeiter)
+            break;
+        platform::waitForMessages(-1);
+    }
+    Anzeigefeld->setCaption(QString());
+    btnWeiter->setVisible(false);
+}
+
+void TfrmBacktr::btnStartClick(QObject *)
+{
+    btnBeenden->setEnabled(false);
+    btnWeiter->setVisible(false);
+    btnStart->setEnabled(false);
+    WaitForWeiter = true;
+    SearchFrom(1, 1);
+    Anzeigefeld->setCaption(QStringLiteral("Durchlauf beendet"));
+    btnBeenden->setEnabled(true);
+}
+
+void TfrmBacktr::btnWeiterClick(QObject *)
+{
+    WaitForWeiter = false;
+}

@@ -1,0 +1,99 @@
+// The stored maze, the six tile pictures and the cell operations that draw the board from them.
+#include "uKachelgang.h"
+
+#include "bitButton.h"
+#include "errors.h"
+#include "image.h"
+#include "label.h"
+
+#include <QPushButton>
+
+// clang-format off
+std::int32_t Board[BoardRows][BoardCols] = {
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
+    {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+// clang-format on
+
+std::array<platform::Bitmap, TileCount> TileSet;
+QRect TileRect;
+
+namespace {
+
+// By tile value: path, wall, exit, mark, and two pictures that no cell shows.
+const std::array<QString, TileCount> TileFiles = {
+    QStringLiteral("00.bmp"), QStringLiteral("01.bmp"), QStringLiteral("02.bmp"),
+    QStringLiteral("03.bmp"), QStringLiteral("04.bmp"), QStringLiteral("05.bmp"),
+};
+
+// A smaller picture would leave part of every cell that shows it undrawn.
+void RequireWholeTile(const platform::Bitmap &Tile, const QString &FileName)
+{
+    if (Tile.width() < TileSize || Tile.height() < TileSize)
+        throw platform::Error(QStringLiteral("Das Bild »%1« ist kleiner als %2 x %2 Pixel.")
+                                  .arg(FileName)
+                                  .arg(TileSize));
+}
+
+} // namespace
+
+void TfrmBacktr::DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile)
+{
+    const QRect Dest(X, Y, TileSize, TileSize);
+    platform::copyRect(Bildflaeche->canvas(), Dest, TileSet[std::size_t(Tile)].canvas(), TileRect);
+    Bildflaeche->canvasChanged(Dest);
+}
+
+void TfrmBacktr::MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile)
+{
+    Board[Row][Col] = Tile;
+    DrawTile(TileSize * Col, TileSize * Row, Tile);
+}
+
+void TfrmBacktr::UnmarkCell(std::int32_t Col, std::int32_t Row)
+{
+    // Board keeps tiMark, so that the walk never enters the cell again.
+    DrawTile(TileSize * Col, TileSize * Row, tiPath);
+}
+
+bool TfrmBacktr::CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) const
+{
+    return Board[Row][Col] == Tile;
+}
+
+void TfrmBacktr::FormCreate(QObject *)
+{
+    for (platform::Bitmap &Tile : TileSet)
+        Tile = platform::Bitmap();
+    for (std::size_t Index = 0; Index < TileCount; ++Index) {
+        TileSet[Index].loadFromFile(TileFiles[Index]);
+        RequireWholeTile(TileSet[Index], TileFiles[Index]);
+    }
+    TileRect = QRect(0, 0, TileSize, TileSize);
+    for (std::int32_t c = 0; c < BoardCols; ++c) {
+        for (std::int32_t r = 0; r < BoardRows; ++r)
+            DrawTile(TileSize * c, TileSize * r, Board[r][c]);
+    }
+    Anzeigefeld->setCaption(QString());
+    btnStart->setEnabled(true);
+    btnWeiter->setVisible(false);
+    btnBeenden->setEnabled(true);
+}

@@ -1,0 +1,95 @@
+// The window of the backtracking demo: its frame and controls at their places, and closing it.
+#include "uKachelgang.h"
+
+#include "bitButton.h"
+#include "colors.h"
+#include "errors.h"
+#include "fonts.h"
+#include "image.h"
+#include "label.h"
+#include "messageBox.h"
+#include "windowIcon.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace colors = platform::colors;
+
+namespace {
+
+constexpr char CaptionText[] = "  Wege im Torvelin (Backtracking)";
+constexpr char CreditText[] = "© Tutorial »Wege aus dem Torvelin«";
+constexpr char CloseQuestion[] = "  Wollen Sie das Programm wirklich beenden ?  ";
+constexpr char CloseCaption[] = " Programm beenden";
+
+QPushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
+{
+    auto *Button = new QPushButton(QString::fromUtf8(Caption), Parent);
+    Button->setGeometry(Left, 536, 75, 25);
+    Button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
+    return Button;
+}
+
+} // namespace
+
+TfrmBacktr::TfrmBacktr()
+{
+    CreateControls();
+    onCloseQuery = [this](bool &CanClose) { FormCloseQuery(this, CanClose); };
+    onClose = [this](platform::CloseAction &Action) { FormClose(this, Action); };
+    platform::reportErrors([this] { FormCreate(this); });
+}
+
+void TfrmBacktr::CreateControls()
+{
+    setCaption(QString::fromUtf8(CaptionText));
+    setWindowIcon(QIcon(QPixmap::fromImage(::windowIcon())));
+    setColor(colors::btnFace);
+    setFormFont(QStringLiteral("MS Sans Serif"), 11);
+    setBorderIcons(platform::SystemMenu);
+    setScreenCenter(true);
+    QWidget *client = this->client();
+
+    Bildflaeche = new platform::Image(client);
+    Bildflaeche->setGeometry(10, 15, BoardCols * TileSize, BoardRows * TileSize);
+
+    Anzeigefeld = new platform::Label(client);
+    Anzeigefeld->setAutoSize(false);
+    Anzeigefeld->setGeometry(16, 536, 195, 25);
+    Anzeigefeld->setAlignment(Qt::AlignHCenter);
+    Anzeigefeld->setCaptionFont(QStringLiteral("Arial"), 19, platform::Bold, colors::maroon);
+    Anzeigefeld->setCaption(QStringLiteral("Anzeigefeld"));
+
+    // Created in their tab order. Until the tiles are loaded and the board is drawn, Starten and
+    // Weiter are out of reach: a walk over a board that is not shown would show nothing.
+    btnWeiter = MakeButton(client, "Weiter", 225);
+    btnWeiter->hide();
+    btnStart = MakeButton(client, "Starten", 310);
+    btnStart->setEnabled(false);
+    btnBeenden = new platform::BitButton(platform::BitButtonKind::Close, client);
+    btnBeenden->setGeometry(392, 536, 100, 25);
+    btnBeenden->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
+    connect(btnWeiter, &QPushButton::clicked, this, [this] { btnWeiterClick(this); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(this); });
+
+    Copyright = new platform::Label(client);
+    Copyright->move(288, 576);
+    Copyright->setCaptionFont(QStringLiteral("Verdana Ref"), 11, platform::Plain,
+                              colors::windowText);
+    Copyright->setCaption(QString::fromUtf8(CreditText));
+
+    setOuterSize(530, 630);
+}
+
+void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)
+{
+    CanClose = platform::messageBox(QString::fromUtf8(CloseQuestion),
+                                    QString::fromUtf8(CloseCaption), platform::MB_YESNO)
+        == platform::IDYES;
+}
+
+void TfrmBacktr::FormClose(QObject *, platform::CloseAction &Action)
+{
+    Action = platform::CloseAction::Free;
+}

@@ -1,0 +1,76 @@
+// The window of the backtracking demo: a 20 x 20 maze of picture tiles and a paced walk to its
+// exit.
+#pragma once
+
+#include "bitmap.h"
+#include "form.h"
+
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+
+class QObject;
+class QPushButton;
+
+namespace platform {
+class BitButton;
+class Image;
+class Label;
+} // namespace platform
+
+// Tile values: what Board holds for a cell, and the index of the tile picture that shows it.
+constexpr std::int32_t tiPath = 0;
+constexpr std::int32_t tiWall = 1;
+constexpr std::int32_t tiExit = 2;
+constexpr std::int32_t tiMark = 3;
+
+constexpr std::int32_t BoardCols = 20;
+constexpr std::int32_t BoardRows = 20;
+constexpr std::int32_t TileSize = 25;
+constexpr std::size_t TileCount = 6;
+
+// The maze, indexed [row][column]; the walk leaves tiMark in every cell it has entered.
+extern std::int32_t Board[BoardRows][BoardCols];
+extern std::array<platform::Bitmap, TileCount> TileSet;
+// The part of a tile picture that is shown.
+extern QRect TileRect;
+extern std::int32_t StepPauseMs;
+extern bool WaitForWeiter;
+
+// Waits while the window stays responsive, until at least Ms milliseconds have passed.
+void PauseFor(std::int32_t Ms);
+
+class TfrmBacktr : public platform::Form
+{
+    Q_OBJECT
+public:
+    TfrmBacktr();
+
+    platform::Image *Bildflaeche;
+    platform::Label *Anzeigefeld;
+    QPushButton *btnWeiter;
+    QPushButton *btnStart;
+    platform::BitButton *btnBeenden;
+    platform::Label *Copyright;
+
+    // The tile board; cells are addressed column first.
+    void DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile);
+    void MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile);
+    void UnmarkCell(std::int32_t Col, std::int32_t Row);
+    bool CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) const;
+    void FormCreate(QObject *Sender);
+
+    // The backtracking run.
+    void SearchFrom(std::int32_t Col, std::int32_t Row);
+    void ExitReached();
+    void btnStartClick(QObject *Sender);
+    void btnWeiterClick(QObject *Sender);
+
+    // Closing.
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void FormClose(QObject *Sender, platform::CloseAction &Action);
+
+private:
+    void CreateControls();
+};

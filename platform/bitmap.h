@@ -1,0 +1,35 @@
+// The bitmap: a picture read strictly from a Windows bitmap file, and the rectangle copy of a
+// canvas.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace platform {
+
+class Bitmap
+{
+public:
+    // Reads a Windows bitmap file. A file that is missing, cannot be read or is not a complete,
+    // valid bitmap raises an Error (errors.h) whose German message names the file; the bitmap
+    // then keeps what it held before.
+    void loadFromFile(const QString &fileName);
+
+    bool isEmpty() const { return m_canvas.isNull(); }
+    int width() const { return m_canvas.width(); }
+    int height() const { return m_canvas.height(); }
+    const QImage &canvas() const { return m_canvas; }
+
+    // The largest width and height a bitmap file may declare.
+    static constexpr int maxDimension = 16384;
+
+private:
+    QImage m_canvas;
+};
+
+// The canvas's rectangle copy in the copy mode SRCCOPY: `dest` of `target` is replaced by
+// `sourceRect` of `source`, pixel for pixel when both have the same size, stretched otherwise.
+void copyRect(QImage &target, const QRect &dest, const QImage &source, const QRect &sourceRect);
+
+} // namespace platform

@@ -1,0 +1,169 @@
+// The platform's strict bitmap loading: the forms of bitmap it reads, and the files it refuses.
+#include "bitmap.h"
+#include "errors.h"
+#include "tileFolder.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A picture with a different colour in every pixel, so that a row or column out of place shows.
+QImage gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(7 * x, 5 * y, 255 - x - y));
+    }
+    return image;
+}
+
+// Four colours in stripes, for the form with a colour table.
+QImage stripes(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    const QRgb inks[] = {qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(250, 250, 0)};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, inks[(x / 3 + y) % 4]);
+    }
+    return image;
+}
+
+QByteArray savedByQt(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray patched(QByteArray bytes, const std::function<void(QByteArray &)> &change)
+{
+    change(bytes);
+    return bytes;
+}
+
+const QString cannotOpen = QStringLiteral("Die Datei »x.bmp« kann nicht geöffnet werden.");
+const QString notABitmap = QStringLiteral("»x.bmp« ist keine gültige Bitmap-Datei.");
+
+} // namespace
+
+TEST(BitmapLoading, ReadsTheUsualFormsPixelForPixel)
+{
+    const QImage picture = gradient(30, 27);
+    const QImage few = stripes(26, 25);
+    QByteArray withTrailer = encodeBitmap(picture, 24);
+    withTrailer.append(100, 'x');
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        QImage expected;
+    };
+    const Case cases[] = {
+        {"24 bits, bottom-up", encodeBitmap(picture, 24), picture},
+        {"24 bits, top-down", encodeBitmap(picture, 24, true), picture},
+        {"32 bits", encodeBitmap(picture, 32), picture},
+        {"8 bits with a colour table", encodeBitmap(few, 8), few},
+        {"as Qt writes it", savedByQt(picture), picture},
+        {"with bytes after the pixels", withTrailer, picture},
+        {"with no file size in the header",
+         patched(encodeBitmap(picture, 24), [](QByteArray &b) { putField32(b, 2, 0); }), picture},
+    };
+    for (const Case &c : cases) {
+        TileFolder folder;
+        folder.write(QStringLiteral("x.bmp"), c.bytes);
+        platform::Bitmap bitmap;
+        try {
+            bitmap.loadFromFile(folder.path(QStringLiteral("x.bmp")));
+        } catch (const platform::Error &e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(bitmap.canvas(), c.expected) << c.what;
+    }
+}
+
+TEST(BitmapLoading, RefusesWhatIsNoCompleteBitmapAndNamesTheFile)
+{
+    const QByteArray good = encodeBitmap(gradient(25, 25), 24);
+    struct Case
+    {
+        const char *what;
+        std::function<void(TileFolder &)> make;
+        QString message;
+    };
+    const auto file = [](QByteArray bytes) {
+        return [bytes](TileFolder &f) { f.write(QStringLiteral("x.bmp"), bytes); };
+    };
+    const auto field32 = [&](int at, quint32 v) {
+        return file(patched(good, [=](QByteArray &b) { putField32(b, at, v); }));
+    };
+    const auto field16 = [&](int at, quint32 v) {
+        return file(patched(good, [=](QByteArray &b) { putField16(b, at, v); }));
+    };
+    const Case cases[] = {
+        {"missing", [](TileFolder &) {}, cannotOpen},
+        {"a folder", [](TileFolder &f) { f.makeFolder(QStringLiteral("x.bmp")); }, cannotOpen},
+        {"empty", file(QByteArray()), notABitmap},
+        {"only the magic", file(QByteArray("BM")), notABitmap},
+        {"a PNG picture", file(pngOf(gradient(25, 25))), notABitmap},
+        {"text", file(QByteArray("Das ist kein Bild, sondern ein Brief.\n").repeated(40)),
+         notABitmap},
+        {"cut in half", file(good.left(good.size() / 2)), notABitmap},
+        {"one byte short", file(good.left(good.size() - 1)), notABitmap},
+        {"file size beyond the end", field32(2, quint32(good.size() + 1)), notABitmap},
+        {"pixels beyond the end", field32(10, quint32(good.size())), notABitmap},
+        {"unknown info header", field32(14, 20), notABitmap},
+        {"no width", field32(18, 0), notABitmap},
+        {"negative width", field32(18, quint32(-25)), notABitmap},
+        {"no height", field32(22, 0), notABitmap},
+        {"too wide", field32(18, 20000), notABitmap},
+        {"too high, top-down", field32(22, quint32(-20000)), notABitmap},
+        {"the most negative height", field32(22, 0x80000000u), notABitmap},
+        {"two planes", field16(26, 2), notABitmap},
+        {"7 bits a pixel", field16(28, 7), notABitmap},
+        {"JPEG inside", field32(30, 4), notABitmap},
+        {"run-length code for 24 bits", field32(30, 1), notABitmap},
+    };
+    for (const Case &c : cases) {
+        TileFolder folder;
+        folder.enter();
+        c.make(folder);
+        platform::Bitmap bitmap;
+        try {
+            bitmap.loadFromFile(QStringLiteral("x.bmp"));
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const platform::Error &e) {
+            EXPECT_EQ(e.message(), c.message) << c.what;
+        }
+        EXPECT_TRUE(bitmap.isEmpty()) << c.what;
+    }
+}
+
+TEST(BitmapLoading, FailedLoadKeepsWhatTheBitmapHeld)
+{
+    TileFolder folder;
+    folder.enter();
+    const QImage picture = gradient(25, 25);
+    folder.write(QStringLiteral("good.bmp"), encodeBitmap(picture, 24));
+    folder.write(QStringLiteral("bad.bmp"), QByteArray("BM"));
+    platform::Bitmap bitmap;
+    bitmap.loadFromFile(QStringLiteral("good.bmp"));
+    EXPECT_THROW(bitmap.loadFromFile(QStringLiteral("bad.bmp")), platform::Error);
+    EXPECT_EQ(bitmap.canvas(), picture);
+}
