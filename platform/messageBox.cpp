@@ -11,7 +11,9 @@ namespace platform {
 
 int messageBox(const QString &text, const QString &caption, int flags)
 {
-    QMessageBox box(Form::mainForm());
+    // Over the main window once it is shown; before that, centred on the screen.
+    Form *owner = Form::mainForm();
+    QMessageBox box(owner && owner->isVisible() ? owner : nullptr);
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
