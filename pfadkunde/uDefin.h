@@ -27,6 +27,10 @@ extern std::uint8_t QueenColumn[1 + 8];
 extern std::uint8_t ColumnTaken[1 + 8];
 // Indexed by row + column, 2..16.
 extern std::uint8_t DiagSumTaken[16 + 1];
-// Indexed by row - column, -7..7, through DiagDiffTaken[7 + row - column].
+// Indexed by row - column, -7..7, through DiagDiffTaken.
 extern std::uint8_t DiagDiffStore[15];
 constexpr int DiagDiffBias = 7;
+inline std::uint8_t &DiagDiffTaken(int Diff)
+{
+    return DiagDiffStore[DiagDiffBias + Diff];
+}

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "uDefin.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,7 @@ class QObject;
 namespace platform {
 class Image;
 class Label;
+class ListBox;
 class Panel;
 class SpeedButton;
 class SymbolGrid;
@@ -31,6 +33,10 @@ class TfrmPfadkunde : public platform::Form
 public:
     TfrmPfadkunde();
 
+    platform::Image *TitelIcon;
+    platform::Label *Titelfeld1;
+    platform::Label *Titelfeld2;
+    platform::Label *labCopyright;
     platform::Panel *Kopfleiste;
     platform::SymbolGrid *Anzeigefeld;
     platform::Panel *panMeldung;
@@ -41,6 +47,20 @@ public:
     platform::Label *labPause;
     platform::Panel *panTor;
     platform::TrackBar *Pausenanzeige;
+    platform::ListBox *DamenAuswahl;
+    platform::Panel *panDamenauswahl;
+
+    // The main menu, and the blank one that stands in for it while a demonstration is chosen.
+    QAction *HM10;
+    QAction *HM11;
+    QAction *HM12;
+    QAction *HM13T;
+    QAction *HM14;
+    QAction *HM20;
+    QAction *HM30;
+    QAction *OM10;
+    QList<QAction *> HptMenu;
+    QList<QAction *> OptMenu;
 
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);
@@ -60,12 +80,34 @@ public:
     // The maze exit search.
     void RunMaze();
 
-    // Window set-up and handlers.
+    // The queens solver and its solutions.
+    void PlaceQueen(std::uint8_t Row, std::uint8_t Col);
+    void RemoveQueen(std::uint8_t Row, std::uint8_t Col);
+    bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;
+    void TryRow(std::uint8_t Row);
+    void ShowSolution();
+    void RunQueens();
+    void DamenAuswahlClick(QObject *Sender);
+
+    // Window set-up, the demonstration modes and the program's end.
+    void ShowTitle(std::uint8_t Visible);
     void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void FormClose(QObject *Sender, platform::CloseAction &Action);
     void HM11Click(QObject *Sender);
+    void HM12Click(QObject *Sender);
+    void HM20Click(QObject *Sender);
+    void HM30Click(QObject *Sender);
     void btnGreenClick(QObject *Sender);
+    void btnRedClick(QObject *Sender);
+    void btnHelpClick(QObject *Sender);
 
 private:
     void CreateControls();
+    void CreateTitle();
+    void CreateButtonBar();
+    void CreateQueensChoice();
+    void CreateMenus();
 };

@@ -1,10 +1,11 @@
-// The main window's controls at their places, and the handlers that set up and start a demonstration.
+// The main window's controls at their places, and its handlers for creation and show.
 #include "uPfadkunde.h"
 
 #include "buttonGlyphs.h"
 #include "colors.h"
 #include "fonts.h"
 #include "label.h"
+#include "listBox.h"
 #include "panel.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
@@ -15,7 +16,8 @@ using platform::Bold;
 
 namespace {
 
-constexpr char CaptionText[] = "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm";
+constexpr char CaptionText[]
+    = "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm";
 constexpr unsigned char GateArrow = 232;
 
 } // namespace
@@ -25,8 +27,9 @@ TfrmPfadkunde::TfrmPfadkunde()
     CreateControls();
     FormCreate(this);
     onShow = [this] { FormShow(this); };
-    // Until the title screen and menus exist the window opens with the maze chosen.
-    onActivate = [this] { HM11Click(this); };
+    onActivate = [this] { FormActivate(this); };
+    onCloseQuery = [this](bool &CanClose) { FormCloseQuery(this, CanClose); };
+    onClose = [this](platform::CloseAction &Action) { FormClose(this, Action); };
 }
 
 void TfrmPfadkunde::CreateControls()
@@ -38,7 +41,44 @@ void TfrmPfadkunde::CreateControls()
     setScreenCenter(true);
     QWidget *client = this->client();
 
-    Schaltleiste = new platform::Panel(client);
+    CreateTitle();
+    CreateButtonBar();
+
+    panMeldung = new platform::Panel(client);
+    panMeldung->setGeometry(0, 422, 632, 26);
+    panMeldung->setBevelOuter(platform::Bevel::None);
+    panMeldung->setColor(colors::maroon);
+    panMeldung->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    setAlign(panMeldung, platform::Align::Bottom);
+
+    Kopfleiste = new platform::Panel(client);
+    Kopfleiste->setGeometry(0, 0, 632, 24);
+    Kopfleiste->setBevelOuter(platform::Bevel::None);
+    Kopfleiste->setColor(colors::maroon);
+    Kopfleiste->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    setAlign(Kopfleiste, platform::Align::Top);
+
+    // The grid lies above the title screen, so that showing it covers the title.
+    Anzeigefeld = new platform::SymbolGrid(BoardCols, BoardRows, client);
+    Anzeigefeld->setGeometry(12, 28, 605, 355);
+    Anzeigefeld->setDefaultColWidth(24);
+    Anzeigefeld->setDefaultRowHeight(24);
+    Anzeigefeld->setGridLineWidth(1);
+    Anzeigefeld->setCellFont(QStringLiteral("Wingdings"), 24, true);
+    Anzeigefeld->setTextColor(colors::teal);
+    Anzeigefeld->setTabStop(false);
+    Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
+    Anzeigefeld->hide();
+
+    CreateQueensChoice();
+    CreateMenus();
+    setMenuItems(HptMenu);
+    setOuterSize(640, 525);
+}
+
+void TfrmPfadkunde::CreateButtonBar()
+{
+    Schaltleiste = new platform::Panel(client());
     Schaltleiste->setGeometry(0, 448, 632, 30);
     Schaltleiste->setColor(colors::black);
     setAlign(Schaltleiste, platform::Align::Bottom);
@@ -53,11 +93,13 @@ void TfrmPfadkunde::CreateControls()
     btnRed->setGeometry(70, 3, 25, 25);
     btnRed->setGlyph(redBallGlyph());
     btnRed->setToolTip(QStringLiteral(" Ausgewähltes Programm beenden "));
+    connect(btnRed, &platform::SpeedButton::clicked, this, [this] { btnRedClick(this); });
 
     btnHelp = new platform::SpeedButton(Schaltleiste);
     btnHelp->setGeometry(140, 3, 25, 25);
     btnHelp->setGlyph(helpGlyph(), 2);
     btnHelp->setToolTip(QStringLiteral(" Hilfe im Dokumentationsfenster aufrufen "));
+    connect(btnHelp, &platform::SpeedButton::clicked, this, [this] { btnHelpClick(this); });
 
     labPause = new platform::Label(Schaltleiste);
     labPause->setAutoSize(false);
@@ -93,37 +135,32 @@ void TfrmPfadkunde::CreateControls()
 
     // Labels and speed buttons are painted on their parent's surface, below its windowed controls.
     labPause->lower();
+}
 
-    panMeldung = new platform::Panel(client);
-    panMeldung->setGeometry(0, 422, 632, 26);
-    panMeldung->setBevelOuter(platform::Bevel::None);
-    panMeldung->setColor(colors::maroon);
-    panMeldung->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
-    setAlign(panMeldung, platform::Align::Bottom);
+void TfrmPfadkunde::CreateQueensChoice()
+{
+    DamenAuswahl = new platform::ListBox(client());
+    DamenAuswahl->setGeometry(416, 394, 169, 25);
+    DamenAuswahl->setListFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::windowText);
+    DamenAuswahl->setItemHeight(21);
+    DamenAuswahl->setItems({QStringLiteral(" Acht Damen"), QStringLiteral(" Sieben Damen"),
+                            QStringLiteral(" Sechs Damen"), QStringLiteral(" Fünf Damen"),
+                            QStringLiteral(" Vier Damen")});
+    DamenAuswahl->setToolTip(QStringLiteral(" Anzahl der Damen auswählen "));
+    DamenAuswahl->hide();
+    connect(DamenAuswahl, &platform::ListBox::clicked, this, [this] { DamenAuswahlClick(this); });
 
-    Kopfleiste = new platform::Panel(client);
-    Kopfleiste->setGeometry(0, 0, 632, 24);
-    Kopfleiste->setBevelOuter(platform::Bevel::None);
-    Kopfleiste->setColor(colors::maroon);
-    Kopfleiste->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
-    setAlign(Kopfleiste, platform::Align::Top);
-
-    Anzeigefeld = new platform::SymbolGrid(BoardCols, BoardRows, client);
-    Anzeigefeld->setGeometry(12, 28, 605, 355);
-    Anzeigefeld->setDefaultColWidth(24);
-    Anzeigefeld->setDefaultRowHeight(24);
-    Anzeigefeld->setGridLineWidth(1);
-    Anzeigefeld->setCellFont(QStringLiteral("Wingdings"), 24, true);
-    Anzeigefeld->setTextColor(colors::teal);
-    Anzeigefeld->setTabStop(false);
-    Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
-    Anzeigefeld->hide();
-
-    setOuterSize(640, 525);
+    panDamenauswahl = new platform::Panel(client());
+    panDamenauswahl->setGeometry(72, 396, 321, 23);
+    panDamenauswahl->setAlignment(Qt::AlignRight);
+    panDamenauswahl->setBevelOuter(platform::Bevel::None);
+    panDamenauswahl->setColor(colors::maroon);
+    panDamenauswahl->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
 }
 
 void TfrmPfadkunde::FormCreate(QObject *)
 {
+    setMenuItems(HptMenu);
     ActiveDemo = 0;
     GateOpen = false;
 }
@@ -134,25 +171,4 @@ void TfrmPfadkunde::FormShow(QObject *)
     PauseMs = 100;
     labPause->setCaption(QStringLiteral("1/100"));
     Pausenanzeige->setPosition(1);
-}
-
-void TfrmPfadkunde::HM11Click(QObject *)
-{
-    ActiveDemo = 1;
-    SetButtonState(1);
-    Anzeigefeld->show();
-    Anzeigefeld->setOptions(platform::SymbolGrid::NoLines);
-    Pausenanzeige->show();
-    labPause->show();
-    LoadBoard(QStringLiteral("Torvelin"));
-    PaintBoard();
-    Kopfleiste->setCaption(QStringLiteral("Alle Ausgänge suchen"));
-    Anzeigefeld->setFocus();
-}
-
-void TfrmPfadkunde::btnGreenClick(QObject *)
-{
-    SetButtonState(0);
-    if (ActiveDemo == 1)
-        RunMaze();
 }

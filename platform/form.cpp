@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "colors.h"
 #include "fonts.h"
 
 #include <QAction>
@@ -51,7 +52,10 @@ Form *Form::mainForm()
 
 void Form::setClientSize(int width, int height)
 {
-    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    int menu = 0;
+    if (const QWidget *bar = menuWidget())
+        menu = bar->minimumHeight() == bar->maximumHeight() ? bar->maximumHeight()
+                                                            : bar->sizeHint().height();
     resize(width, height + menu);
 }
 
@@ -114,12 +118,22 @@ void Form::setAlign(QWidget *control, Align align)
 void Form::setMenuItems(const QList<QAction *> &items)
 {
     QMenuBar *bar = menuBar();
-    const int height = bar->height();
+    // The bar belongs to the window on every desktop, also where menus usually go elsewhere.
+    bar->setNativeMenuBar(false);
+    // It keeps the desktop's menu colours, whatever colour the form has.
+    QPalette menuColours = bar->palette();
+    menuColours.setColor(QPalette::Window, colors::btnFace);
+    menuColours.setColor(QPalette::Button, colors::btnFace);
+    menuColours.setColor(QPalette::WindowText, colors::windowText);
+    menuColours.setColor(QPalette::ButtonText, colors::windowText);
+    bar->setPalette(menuColours);
+    bar->setAutoFillBackground(true);
     for (QAction *action : bar->actions())
         bar->removeAction(action);
     bar->addActions(items);
-    if (height > 0)
-        bar->setFixedHeight(height);
+    // The first items fix the bar's height, so that later swaps move nothing below it.
+    if (bar->minimumHeight() != bar->maximumHeight())
+        bar->setFixedHeight(bar->sizeHint().height());
 }
 
 void Form::layoutAligned()
@@ -172,6 +186,9 @@ int Form::showModal()
     hide();
     // The record goes back to the form that was active before, so closing causes no activation.
     s_focusRecord = previous;
+    // Like the system, give the focus back to the window that the box was shown over.
+    if (previous && previous->isVisible())
+        previous->activateWindow();
     return m_modalResult;
 }
 

@@ -1,0 +1,111 @@
+// The demonstration modes of the main window: menus, start and stop, help, Info and the end.
+#include "uPfadkunde.h"
+
+#include "helpViewer.h"
+#include "label.h"
+#include "listBox.h"
+#include "messageBox.h"
+#include "panel.h"
+#include "symbolGrid.h"
+#include "trackBar.h"
+#include "uAbout.h"
+
+void TfrmPfadkunde::FormActivate(QObject *)
+{
+    HM20Click(this);
+}
+
+void TfrmPfadkunde::HM20Click(QObject *)
+{
+    ShowTitle(0);
+    SetButtonState(0);
+    if (frmAbout)
+        frmAbout->showModal();
+    ShowTitle(1);
+}
+
+void TfrmPfadkunde::HM11Click(QObject *)
+{
+    ActiveDemo = 1;
+    setMenuItems(OptMenu);
+    SetButtonState(1);
+    Anzeigefeld->show();
+    Anzeigefeld->setOptions(platform::SymbolGrid::NoLines);
+    Pausenanzeige->show();
+    labPause->show();
+    DamenAuswahl->hide();
+    panDamenauswahl->setCaption(QString());
+    LoadBoard(QStringLiteral("Torvelin"));
+    PaintBoard();
+    Kopfleiste->setCaption(QStringLiteral("Alle Ausgänge suchen"));
+    Anzeigefeld->setFocus();
+}
+
+void TfrmPfadkunde::HM12Click(QObject *)
+{
+    ActiveDemo = 2;
+    setMenuItems(OptMenu);
+    SetButtonState(2);
+    Anzeigefeld->show();
+    Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
+    Pausenanzeige->hide();
+    labPause->hide();
+    DamenAuswahl->show();
+    DamenAuswahl->setItemIndex(0);
+    panDamenauswahl->setCaption(QStringLiteral("Start = Auswahl + Klicken ==>"));
+    LoadBoard(QStringLiteral("Dame"));
+    PaintBoard();
+    Kopfleiste->setCaption(QStringLiteral("Probleme mit den (acht) Damen"));
+    Anzeigefeld->setFocus();
+}
+
+void TfrmPfadkunde::HM30Click(QObject *)
+{
+    close();
+}
+
+void TfrmPfadkunde::btnGreenClick(QObject *)
+{
+    SetButtonState(0);
+    if (ActiveDemo == 1)
+        RunMaze();
+    else if (ActiveDemo == 2)
+        RunQueens();
+}
+
+void TfrmPfadkunde::btnRedClick(QObject *)
+{
+    SetButtonState(0);
+    Anzeigefeld->hide();
+    panMeldung->setCaption(QString());
+    panDamenauswahl->setCaption(QString());
+    DamenAuswahl->hide();
+    Kopfleiste->setCaption(QString());
+    Pausenanzeige->hide();
+    labPause->hide();
+    ActiveDemo = 0;
+    setMenuItems(HptMenu);
+}
+
+void TfrmPfadkunde::btnHelpClick(QObject *)
+{
+    QString Topic = QStringLiteral("IDH_9000");
+    if (ActiveDemo == 1)
+        Topic = QStringLiteral("IDH_1000");
+    else if (ActiveDemo == 2)
+        Topic = QStringLiteral("IDH_2000");
+    platform::helpJump(this, QStringLiteral("Torvelin.HLP"), Topic);
+}
+
+void TfrmPfadkunde::FormCloseQuery(QObject *, bool &CanClose)
+{
+    const int Answer
+        = platform::messageBox(QStringLiteral("  Mit <Ja> können Sie das Programm beenden ...  "),
+                               QStringLiteral(" Programm beenden"), platform::MB_YESNO);
+    CanClose = Answer == platform::IDYES;
+}
+
+void TfrmPfadkunde::FormClose(QObject *, platform::CloseAction &Action)
+{
+    Action = platform::CloseAction::Free;
+}

@@ -1,0 +1,99 @@
+// The queens problem: one queen a row by recursive backtracking, every solution shown in turn.
+#include "uPfadkunde.h"
+
+#include "listBox.h"
+#include "panel.h"
+#include "symbolGrid.h"
+
+#include <iterator>
+
+namespace {
+
+// What a pick in the list sets up: the number of queens, where the square lies, what to expect.
+struct QueensChoice
+{
+    std::int32_t Count;
+    std::int32_t Offset;
+    const char *Expected;
+};
+
+// clang-format off
+const QueensChoice Choices[] = {
+    // Count  Offset  Expected           entry
+    {  8,     2,      "92 Lösungen" }, // " Acht Damen"
+    {  7,     2,      "40 Lösungen" }, // " Sieben Damen"
+    {  6,     3,      "4 Lösungen"  }, // " Sechs Damen"
+    {  5,     3,      "10 Lösungen" }, // " Fünf Damen"
+    {  4,     4,      "2 Lösungen"  }, // " Vier Damen"
+};
+// clang-format on
+
+} // namespace
+
+void TfrmPfadkunde::PlaceQueen(std::uint8_t Row, std::uint8_t Col)
+{
+    QueenColumn[Row] = Col;
+    ColumnTaken[Col] = 1;
+    DiagSumTaken[Row + Col] = 1;
+    DiagDiffTaken(Row - Col) = 1;
+}
+
+void TfrmPfadkunde::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
+{
+    ColumnTaken[Col] = 0;
+    DiagSumTaken[Row + Col] = 0;
+    DiagDiffTaken(Row - Col) = 0;
+}
+
+bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
+{
+    return ColumnTaken[Col] == 1 || DiagSumTaken[Row + Col] == 1 || DiagDiffTaken(Row - Col) == 1;
+}
+
+void TfrmPfadkunde::TryRow(std::uint8_t Row)
+{
+    for (std::int32_t C = 1; C <= QueenCount; ++C) {
+        const auto Col = static_cast<std::uint8_t>(C);
+        if (IsAttacked(Row, Col))
+            continue;
+        PlaceQueen(Row, Col);
+        if (Row < QueenCount)
+            TryRow(static_cast<std::uint8_t>(Row + 1));
+        else
+            ShowSolution();
+        RemoveQueen(Row, Col);
+    }
+}
+
+void TfrmPfadkunde::ShowSolution()
+{
+    ++SolutionCount;
+    for (std::int32_t r = 1; r <= QueenCount; ++r) {
+        for (std::int32_t c = 1; c <= QueenCount; ++c)
+            SetCell(BoardOffset + r, BoardOffset + c + 5, c == QueenColumn[r] ? ckMark : ckFree);
+    }
+    WaitAtGate(QStringLiteral("Lösung #%1    *  Weiter mit < TASTE > ...").arg(SolutionCount, 2),
+               QString());
+}
+
+void TfrmPfadkunde::RunQueens()
+{
+    Anzeigefeld->setVisible(true);
+    PaintBoard();
+    TryRow(1);
+    SetButtonState(2);
+    panDamenauswahl->setCaption(QString());
+}
+
+void TfrmPfadkunde::DamenAuswahlClick(QObject *)
+{
+    SetButtonState(1);
+    SolutionCount = 0;
+    const int Index = DamenAuswahl->itemIndex();
+    if (Index >= 0 && Index < int(std::size(Choices))) {
+        QueenCount = Choices[Index].Count;
+        BoardOffset = Choices[Index].Offset;
+        panDamenauswahl->setCaption(QString::fromUtf8(Choices[Index].Expected));
+    }
+    DamenAuswahl->hide();
+}
