@@ -1,0 +1,138 @@
+// The checks a help file passes before the viewer lays it out.
+#include "helpFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+// The text engine's work grows much faster than the file for these shapes, so that a small
+// broken file could freeze the program for minutes; real help stays far below each limit.
+constexpr int maxNesting = 32;
+constexpr int maxAnchors = 1000;
+constexpr int maxCells = 2000;
+constexpr int maxWordLength = 500;
+
+QString aboutFile(const QString &fileName, const char *what)
+{
+    return QStringLiteral("Die Hilfedatei »%1« %2").arg(fileName, QString::fromUtf8(what));
+}
+
+bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
+{
+    return std::any_of(names.begin(), names.end(), [name](const char16_t *n) { return name == n; });
+}
+
+// Elements that never hold others, or that the text engine closes when the next one opens.
+bool nestsNothing(QStringView name)
+{
+    return isOneOf(name,
+                   {u"br", u"hr", u"img", u"meta", u"link", u"input", u"col", u"wbr", u"p", u"li",
+                    u"dt", u"dd", u"tr", u"td", u"th"});
+}
+
+bool breaksLine(QStringView name)
+{
+    return isOneOf(name,
+                   {u"p",  u"br", u"div", u"h1",         u"h2",    u"h3",   u"h4",  u"h5", u"h6",
+                    u"li", u"tr", u"td",  u"th",         u"table", u"pre",  u"hr",  u"ul", u"ol",
+                    u"dl", u"dt", u"dd",  u"blockquote", u"title", u"head", u"body"});
+}
+
+// One pass over the text that measures what makes the text engine slow.
+bool hasManageableShape(const QString &text)
+{
+    int depth = 0;
+    int anchors = 0;
+    int cells = 0;
+    int word = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c != u'<') {
+            word = c.isSpace() ? 0 : word + 1;
+            if (word > maxWordLength)
+                return false;
+            ++i;
+            continue;
+        }
+        if (QStringView(text).mid(i).startsWith(u"<!--")) {
+            const qsizetype end = text.indexOf(u"-->", i + 4);
+            i = end < 0 ? text.size() : end + 3;
+            continue;
+        }
+        qsizetype end = text.indexOf(u'>', i);
+        if (end < 0)
+            end = text.size();
+        const QStringView tag = QStringView(text).mid(i + 1, end - i - 1);
+        i = end + 1;
+        const bool closing = tag.startsWith(u'/');
+        qsizetype n = closing ? 1 : 0;
+        while (n < tag.size() && tag.at(n).isLetterOrNumber())
+            ++n;
+        const QString name = tag.mid(closing ? 1 : 0, n - (closing ? 1 : 0)).toString().toLower();
+        if (name.isEmpty())
+            continue;
+        anchors += int(tag.count(u"name=", Qt::CaseInsensitive)
+                       + tag.count(u"id=", Qt::CaseInsensitive));
+        if (!closing && (name == u"td" || name == u"th"))
+            ++cells;
+        if (breaksLine(name))
+            word = 0;
+        if (nestsNothing(name) || tag.endsWith(u'/'))
+            continue;
+        depth = closing ? std::max(0, depth - 1) : depth + 1;
+        if (depth > maxNesting || anchors > maxAnchors || cells > maxCells)
+            return false;
+    }
+    return anchors <= maxAnchors && cells <= maxCells;
+}
+
+bool isPlainText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HelpText readHelpFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {{}, aboutFile(fileName, "wurde nicht gefunden.")};
+    // Only a regular file is opened: a folder holds no text, and a pipe or device could block.
+    if (!info.isFile())
+        return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
+    if (info.size() > maxHelpFileSize)
+        return {{}, aboutFile(fileName, "ist zu groß.")};
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
+    // The file may have grown since it was looked at; the limit holds for what is read.
+    const QByteArray data = file.read(maxHelpFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
+    if (data.size() > maxHelpFileSize)
+        return {{}, aboutFile(fileName, "ist zu groß.")};
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(data);
+    if (text.trimmed().isEmpty())
+        return {{}, aboutFile(fileName, "ist leer.")};
+    if (decode.hasError() || !isPlainText(text) || !text.contains(u"<html", Qt::CaseInsensitive)
+        || !hasManageableShape(text))
+        return {{}, aboutFile(fileName, "ist beschädigt oder keine Hilfedatei.")};
+    return {text, {}};
+}
+
+} // namespace platform

@@ -1,0 +1,386 @@
+// The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
+#include "helpViewer.h"
+#include "messagePump.h"
+#include "userActions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include <sys/stat.h>
+
+// Failures name the German texts as they read.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString helpName = QStringLiteral("Torvelin.HLP");
+
+// A help file whose topics lie far apart, so that a jump has to scroll.
+QByteArray helpFile(const QStringList &topics, const QString &extra = {})
+{
+    QString html = QStringLiteral("<html><head><title>Testhilfe</title></head><body>") + extra;
+    for (const QString &topic : topics) {
+        html += QStringLiteral("<h1><a name=\"%1\">Thema %1</a></h1><p>"
+                               "<a href=\"#IDH_9000\">Überblick</a> "
+                               "<a href=\"#IDH_2000\">Damen</a> "
+                               "<a href=\"http://example.org/\">draußen</a></p>")
+                    .arg(topic);
+        for (int i = 0; i < 60; ++i)
+            html += QStringLiteral("<p>Absatz %1 über %2.</p>").arg(i).arg(topic);
+    }
+    return (html + QStringLiteral("</body></html>")).toUtf8();
+}
+
+const QStringList allTopics
+    = {QStringLiteral("IDH_9000"), QStringLiteral("IDH_1000"), QStringLiteral("IDH_2000")};
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+int anchorPosition(const QTextDocument *document, const QString &name, bool href = false)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (href ? format.anchorHref() == name : format.anchorNames().contains(name))
+                return it.fragment().position() + (href ? it.fragment().length() / 2 : 0);
+        }
+    }
+    return -1;
+}
+
+// Where the anchor stands in the browser's viewport.
+QRect anchorOnScreen(QTextBrowser *browser, const QString &name, bool href = false)
+{
+    const int position = anchorPosition(browser->document(), name, href);
+    if (position < 0)
+        return {};
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position);
+    return browser->cursorRect(cursor);
+}
+
+class HelpViewerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldCurrent = QDir::currentPath();
+        // The program names its help file bare, so the tests do so too, from a folder of their own.
+        QDir::setCurrent(m_dir.path());
+        m_owner.setWindowTitle(QStringLiteral("Besitzer"));
+        m_button = new QPushButton(QStringLiteral("Knopf"), &m_owner);
+        m_button->setGeometry(10, 10, 80, 30);
+        const QRect area = m_owner.screen()->availableGeometry();
+        m_owner.setGeometry(area.left() + 10, area.top() + 10, 200, 300);
+        m_owner.show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        if (platform::HelpViewer *viewer = platform::helpViewer())
+            viewer->hide();
+        QDir::setCurrent(m_oldCurrent);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+    QWidget m_owner;
+    QPushButton *m_button = nullptr;
+};
+
+} // namespace
+
+TEST_F(HelpViewerTest, JumpOpensBesideTheOwnerAtTheTopic)
+{
+    writeFile(helpName, helpFile(allTopics));
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+
+    platform::HelpViewer *viewer = platform::helpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_EQ(viewer->parentWidget(), nullptr) << "the owner's window must stay independent";
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Hilfe – Testhilfe"));
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
+    EXPECT_TRUE(viewer->notice().isEmpty());
+    EXPECT_TRUE(viewer->browser()->isReadOnly());
+
+    const QRect owner = m_owner.frameGeometry();
+    const QRect help = viewer->frameGeometry();
+    EXPECT_GT(help.left(), owner.right()) << "right of the owner, where there is room";
+    EXPECT_LE(help.left() - owner.right(), 20);
+    EXPECT_EQ(help.top(), owner.top());
+
+    QTextBrowser *browser = viewer->browser();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    const QRect anchor = anchorOnScreen(browser, QStringLiteral("IDH_2000"));
+    EXPECT_GE(anchor.top(), 0);
+    EXPECT_LT(anchor.top(), 30) << "the topic's heading stands at the top of the page";
+}
+
+TEST_F(HelpViewerTest, SecondJumpReusesTheWindowAndReloadsAChangedFile)
+{
+    writeFile(helpName, helpFile(allTopics));
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_1000"));
+    platform::HelpViewer *viewer = platform::helpViewer();
+    ASSERT_NE(viewer, nullptr);
+    // The user puts the window elsewhere; a later jump leaves it there.
+    viewer->move(viewer->pos() + QPoint(5, 7));
+    const QPoint placed = viewer->pos();
+
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_9000"));
+    EXPECT_EQ(platform::helpViewer(), viewer);
+    EXPECT_EQ(viewer->pos(), placed);
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_9000"));
+    EXPECT_LT(anchorOnScreen(viewer->browser(), QStringLiteral("IDH_9000")).top(), 30);
+
+    writeFile(helpName, helpFile(allTopics, QStringLiteral("<p>Neu geschrieben.</p>")));
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+    EXPECT_EQ(platform::helpViewer(), viewer);
+    EXPECT_TRUE(viewer->shownText().contains(QStringLiteral("Neu geschrieben.")));
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
+
+    // Closed by the user, it comes back beside the owner at the next jump.
+    viewer->close();
+    ASSERT_FALSE(viewer->isVisible());
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_1000"));
+    EXPECT_EQ(platform::helpViewer(), viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_GT(viewer->frameGeometry().left(), m_owner.frameGeometry().right());
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_1000"));
+}
+
+TEST_F(HelpViewerTest, ARunWaitingInItsPauseGoesOnAndTheOwnerTakesClicks)
+{
+    writeFile(helpName, helpFile(allTopics));
+    bool clicked = false;
+    QObject::connect(m_button, &QPushButton::clicked, [&] { clicked = true; });
+    // The help button is pressed during a pause; later the user clicks in the owner window.
+    QTimer::singleShot(20, &m_owner, [this] {
+        platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_1000"));
+    });
+    userActions::repeatUntil([this] {
+        platform::HelpViewer *viewer = platform::helpViewer();
+        if (!viewer || !viewer->isVisible())
+            return false;
+        userActions::click(m_button);
+        return true;
+    });
+
+    QElapsedTimer wall;
+    wall.start();
+    int passes = 0;
+    while (!clicked && wall.elapsed() < 5000) {
+        platform::processMessages();
+        ++passes;
+        platform::waitForMessages(10);
+    }
+    EXPECT_TRUE(clicked) << "the owner window must still take clicks";
+    EXPECT_GT(passes, 1);
+    ASSERT_NE(platform::helpViewer(), nullptr);
+    EXPECT_TRUE(platform::helpViewer()->isVisible());
+    EXPECT_FALSE(platform::helpViewer()->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> make;
+        QString notice;
+    };
+    const QString prefix = QStringLiteral("Die Hilfedatei »Torvelin.HLP« ");
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char((i * 37 + 11) % 256));
+    const Case cases[] = {
+        {"missing", [] {}, prefix + "wurde nicht gefunden."},
+        {"empty", [] { writeFile(helpName, {}); }, prefix + "ist leer."},
+        {"blank", [] { writeFile(helpName, " \n\t \r\n"); }, prefix + "ist leer."},
+        {"directory", [] { QDir().mkdir(helpName); }, prefix + "kann nicht gelesen werden."},
+        {"pipe", [] { ::mkfifo(qPrintable(helpName), 0600); },
+         prefix + "kann nicht gelesen werden."},
+        {"binary", [&] { writeFile(helpName, binary); },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"not UTF-8",
+         [] {
+             writeFile(helpName,
+                       "<html><body>Gr\xf6\xdf"
+                       "e</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"not HTML", [] { writeFile(helpName, "Nur ein Satz ohne Auszeichnung."); },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Shapes that would keep the text engine busy for minutes count as broken.
+        {"deeply nested",
+         [] {
+             writeFile(helpName,
+                       "<html><body>" + QByteArray(20000 * 6, 'x').replace("xxxxxx", "<span>")
+                           + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"endless word",
+         [] { writeFile(helpName, "<html><body>" + QByteArray(200000, 'x') + "</body></html>"); },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"anchors galore",
+         [] {
+             QByteArray html = "<html><body>";
+             for (int i = 0; i < 5000; ++i)
+                 html += "<a name=\"n" + QByteArray::number(i) + "\">a</a> ";
+             writeFile(helpName, html + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"huge",
+         [] {
+             QFile file(helpName);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.resize(64 * 1024 * 1024);
+         },
+         prefix + "ist zu groß."},
+        {"topic missing",
+         [] {
+             writeFile(helpName,
+                       helpFile({QStringLiteral("IDH_9000"), QStringLiteral("IDH_1000")}));
+         },
+         QStringLiteral("Das Thema »IDH_2000« fehlt in der Hilfedatei »Torvelin.HLP«.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_dir.path()).mkdir(QString::fromLatin1(c.what));
+        QDir::setCurrent(m_dir.filePath(QString::fromLatin1(c.what)));
+        c.make();
+        QElapsedTimer wall;
+        wall.start();
+        platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+        EXPECT_LT(wall.elapsed(), 2000);
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->notice(), c.notice);
+        EXPECT_TRUE(viewer->shownText().contains(c.notice));
+        EXPECT_TRUE(viewer->topic().isEmpty());
+        EXPECT_EQ(userActions::openMessageBox(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        // Once the file is put right, the next jump shows the topic.
+        QDir().rmdir(helpName);
+        QFile::remove(helpName);
+        writeFile(helpName, helpFile(allTopics));
+        platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+        EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
+        EXPECT_TRUE(viewer->notice().isEmpty());
+    }
+}
+
+TEST_F(HelpViewerTest, LinksBetweenTopicsWorkAndNothingOutsideIsOpenedOrFetched)
+{
+    writeFile(QStringLiteral("bild.png"), "not really a picture");
+    QFile big(QStringLiteral("riesig.png"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.resize(64 * 1024 * 1024);
+    big.close();
+    writeFile(helpName,
+              helpFile(allTopics,
+                       QStringLiteral("<img src=\"http://example.org/x.png\">"
+                                      "<img src=\"riesig.png\">")));
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_9000"));
+    platform::HelpViewer *viewer = platform::helpViewer();
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser *browser = viewer->browser();
+
+    const QRect outside = anchorOnScreen(browser, QStringLiteral("http://example.org/"), true);
+    ASSERT_TRUE(browser->viewport()->rect().contains(outside.center()));
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, outside.center());
+    EXPECT_EQ(viewer->notice(),
+              QStringLiteral("Verweise aus der Hilfe hinaus werden nicht geöffnet."));
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_9000"));
+
+    const QRect link = anchorOnScreen(browser, QStringLiteral("#IDH_2000"), true);
+    ASSERT_TRUE(browser->viewport()->rect().contains(link.center()));
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link.center());
+    EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
+    EXPECT_TRUE(viewer->notice().isEmpty());
+    EXPECT_LT(anchorOnScreen(browser, QStringLiteral("IDH_2000")).top(), 30);
+
+    const auto fetched = [browser](const char *url) {
+        return browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)))
+            .toByteArray();
+    };
+    EXPECT_TRUE(fetched("http://example.org/x.png").isEmpty());
+    EXPECT_TRUE(fetched("riesig.png").isEmpty());
+    EXPECT_TRUE(fetched("/dev/zero").isEmpty());
+    EXPECT_EQ(fetched("bild.png"), QByteArray("not really a picture"));
+    // What the page itself asks for goes the same way, without a fallback that reads the name.
+    const QVariant page = browser->document()->resource(QTextDocument::ImageResource,
+                                                        QUrl(QStringLiteral("riesig.png")));
+    EXPECT_LT(page.toByteArray().size(), 1024);
+}
+
+TEST(HelpViewerPlacement, BesideTheOwnerWhereThereIsRoom)
+{
+    struct Case
+    {
+        const char *where;
+        QRect owner;
+        QRect expected;
+    };
+    const QRect screen(0, 0, 1920, 1080);
+    const Case cases[] = {
+        {"right", {640, 277, 640, 525}, {1288, 277, 520, 525}},
+        {"left, no room on the right", {1200, 100, 640, 525}, {672, 100, 520, 525}},
+        {"narrower on the wider side", {420, 100, 1000, 525}, {1428, 100, 492, 525}},
+        {"over it at an offset", {300, 100, 1300, 525}, {348, 148, 520, 525}},
+        {"kept on the screen", {0, 900, 1880, 400}, {48, 600, 520, 480}},
+        {"at least the minimum height", {10, 10, 200, 100}, {218, 10, 520, 480}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(platform::HelpViewer::placeBeside(c.owner, screen), c.expected);
+    }
+}
+
+TEST_F(HelpViewerTest, TheGeneratedHelpFileHasAllThreeTopics)
+{
+    const QString path = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/../../run/pfadkunde/Torvelin.HLP");
+    ASSERT_TRUE(QFile::exists(path)) << "build the pfadkunde_help target first";
+    for (const QString &topic : allTopics) {
+        SCOPED_TRACE(qPrintable(topic));
+        platform::helpJump(&m_owner, path, topic);
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->topic(), topic);
+        EXPECT_TRUE(viewer->notice().isEmpty());
+        EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Hilfe – Wege aus dem Torvelin"));
+        const int at = anchorPosition(viewer->browser()->document(), topic);
+        EXPECT_EQ(viewer->browser()->document()->findBlock(at).blockFormat().headingLevel(), 1)
+            << "each topic opens with its heading";
+        EXPECT_LT(anchorOnScreen(viewer->browser(), topic).top(), 30);
+    }
+}
