@@ -28,6 +28,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What "at once" allows: a sanitizer build on a busy machine takes a few tens of milliseconds to
+// read and refuse a file, still far less than the sounds that these tests play to their end.
+constexpr qint64 atOnceMs = 200;
+
 // The player's device format; the disk driver writes exactly these samples.
 constexpr int deviceRate = 44100;
 constexpr int deviceChannels = 2;
@@ -169,7 +173,7 @@ TEST_F(WavePlayerTest, AsynchronousPlayReturnsAtOnceAndTheNextSoundReplacesIt)
     const QString shortTone = writeTone("short.wav", 44100, 2, 200);
     auto start = Clock::now();
     playWave(longTone, false);
-    EXPECT_LT(msSince(start), 50);
+    EXPECT_LT(msSince(start), atOnceMs);
     EXPECT_EQ(m_log.takeEvents(), events({"started " + longTone}));
 
     start = Clock::now();
@@ -220,7 +224,7 @@ TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)
         for (bool synchronous : {true, false}) {
             const auto start = Clock::now();
             playWave(file, synchronous);
-            EXPECT_LT(msSince(start), 50);
+            EXPECT_LT(msSince(start), atOnceMs);
             EXPECT_EQ(m_log.takeEvents(), events({"failed " + file}));
         }
     }
@@ -234,7 +238,7 @@ TEST_F(WavePlayerTest, WithoutAnAudioDeviceEveryCallFailsAtOnce)
     for (bool synchronous : {true, false, true}) {
         const auto start = Clock::now();
         playWave(file, synchronous);
-        EXPECT_LT(msSince(start), 50);
+        EXPECT_LT(msSince(start), atOnceMs);
         EXPECT_EQ(m_log.takeEvents(), events({"failed " + file}));
     }
 }

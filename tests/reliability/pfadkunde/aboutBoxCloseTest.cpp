@@ -63,7 +63,8 @@ TEST_P(CloseWhileAboutBoxIsOpen, AsksOverTheBoxAndYesEndsTheProgram)
                                                                    "Programm beenden ...  "));
                                           sinceAnswer.start();
                                       });
-        // What the window system delivers when the user closes the window from outside.
+        // A close request that reaches the main window. Qt itself holds back a close from the
+        // window manager for a window behind a modal box, as a desktop disables such a window.
         window->windowHandle()->close();
         if (!c.yes) {
             EXPECT_TRUE(about->isVisible()) << "No leaves the box open";

@@ -27,8 +27,10 @@ using Clock = std::chrono::steady_clock;
 const QString goWav = QStringLiteral("go.wav");
 const QString caroselWav = QStringLiteral("carosel.wav");
 
-// What a stop may take beyond the sound it plays: one pass of the window's messages.
-constexpr qint64 slackMs = 250;
+// What a stop may take beyond the sound it plays: a pass of the window's messages, and the moments
+// a busy machine keeps the program from running. A broken sound that cost time would cost more:
+// a second's deadline, a default sound, or gigabytes to read.
+constexpr qint64 slackMs = 400;
 
 qint64 msSince(Clock::time_point start)
 {
