@@ -4,11 +4,13 @@ set(CPACK_PACKAGE_VENDOR "Die Autoren des Tutorials")
 set(CPACK_PACKAGE_CONTACT "Die Autoren des Tutorials »Wege aus dem Torvelin«")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Demonstrationsprogramme zum Tutorial »Wege aus dem Torvelin«")
+# Lines of the long description, wrapped as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Drei kleine Programme zu einem Tutorial über rekursives Backtracking. Pfadkunde sucht \
-Schritt für Schritt alle Ausgänge eines Labyrinths und löst das Problem der acht Damen, \
-Gitterzeig gibt ein gespeichertes Labyrinth als Gitter aus Symbolen aus, und Kachelgang \
-durchläuft ein Labyrinth aus Bildkacheln bis zum Ausgang.")
+    "Drei kleine Programme zu einem Tutorial über rekursives Backtracking:\n\
+Pfadkunde sucht Schritt für Schritt alle Ausgänge eines Labyrinths und\n\
+löst das Problem der acht Damen, Gitterzeig gibt ein gespeichertes\n\
+Labyrinth als Gitter aus Symbolen aus, und Kachelgang durchläuft ein\n\
+Labyrinth aus Bildkacheln bis zum Ausgang.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
