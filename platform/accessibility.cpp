@@ -84,11 +84,9 @@ QAccessibleInterface *platformFactory(const QString &className, QObject *object)
         return new AccessibleCaption(widget);
     if (auto *grid = qobject_cast<SymbolGrid *>(widget))
         return new AccessibleCellTable(grid, grid);
-    if (auto *image = qobject_cast<Image *>(widget)) {
-        if (image->accessibleColumnCount() > 0)
-            return new AccessibleCellTable(image, image);
-        return new QAccessibleWidget(image, QAccessible::Graphic);
-    }
+    // A picture may be given its cells after a tool first asked for it.
+    if (auto *image = qobject_cast<Image *>(widget))
+        return new AccessibleCellTable(image, image, QAccessible::Graphic);
     return nullptr;
 }
 

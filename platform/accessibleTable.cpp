@@ -88,8 +88,9 @@ private:
 
 } // namespace
 
-AccessibleCellTable::AccessibleCellTable(QWidget *widget, AccessibleCells *cells)
-    : QAccessibleWidget(widget, QAccessible::Table), m_cells(cells)
+AccessibleCellTable::AccessibleCellTable(QWidget *widget, AccessibleCells *cells,
+                                         QAccessible::Role withoutCells)
+    : QAccessibleWidget(widget, withoutCells), m_cells(cells)
 {
 }
 
@@ -99,9 +100,14 @@ AccessibleCellTable::~AccessibleCellTable()
         QAccessible::deleteAccessibleInterface(id);
 }
 
+QAccessible::Role AccessibleCellTable::role() const
+{
+    return columnCount() > 0 ? QAccessible::Table : QAccessibleWidget::role();
+}
+
 void *AccessibleCellTable::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TableInterface)
+    if (type == QAccessible::TableInterface && columnCount() > 0)
         return static_cast<QAccessibleTableInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }

@@ -1,4 +1,5 @@
-// The table of cells that a board widget shows to assistive tools, one child a cell.
+// The table of cells that a board widget shows to assistive tools, one child a cell. A widget
+// that shows no cells (yet) keeps the role it was made with.
 #pragma once
 
 #include "accessibility.h"
@@ -11,11 +12,13 @@ namespace platform {
 class AccessibleCellTable : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    AccessibleCellTable(QWidget *widget, AccessibleCells *cells);
+    AccessibleCellTable(QWidget *widget, AccessibleCells *cells,
+                        QAccessible::Role withoutCells = QAccessible::Table);
     ~AccessibleCellTable() override;
 
     const AccessibleCells *cells() const { return m_cells; }
 
+    QAccessible::Role role() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
