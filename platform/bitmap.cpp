@@ -137,7 +137,8 @@ Error notABitmap(const QString &fileName)
 void Bitmap::loadFromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is opened: a folder holds no picture, and a pipe or device could block.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw cannotOpen(fileName);
     const QByteArray head = file.read(fileHeaderSize + largestInfoHeader + largestPalette);
     const std::optional<Layout> layout = readLayout(head, file.size());

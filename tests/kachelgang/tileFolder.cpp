@@ -1,58 +1,10 @@
 // Copies of the tiles in a temporary working folder, and a small writer of bitmap files.
 #include "tileFolder.h"
 
-#include <QDir>
-#include <QFile>
-#include <gtest/gtest.h>
-
-TileFolder::TileFolder() : m_previous(QDir::currentPath())
-{
-    EXPECT_TRUE(m_dir.isValid());
-    for (int i = 0; i < 6; ++i) {
-        const QString name = QStringLiteral("0%1.bmp").arg(i);
-        EXPECT_TRUE(QFile::copy(name, path(name))) << name.toStdString();
-    }
-}
-
-TileFolder::~TileFolder()
-{
-    QDir::setCurrent(m_previous);
-}
-
-QString TileFolder::path(const QString &name) const
-{
-    return m_dir.filePath(name);
-}
-
-QByteArray TileFolder::read(const QString &name) const
-{
-    QFile file(path(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void TileFolder::write(const QString &name, const QByteArray &bytes)
-{
-    QFile file(path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-void TileFolder::remove(const QString &name)
-{
-    EXPECT_TRUE(QFile::remove(path(name)));
-}
-
-void TileFolder::makeFolder(const QString &name)
-{
-    QFile::remove(path(name));
-    EXPECT_TRUE(QDir(m_dir.path()).mkdir(name));
-}
-
-void TileFolder::enter()
-{
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-}
+const QStringList tileNames = {
+    QStringLiteral("00.bmp"), QStringLiteral("01.bmp"), QStringLiteral("02.bmp"),
+    QStringLiteral("03.bmp"), QStringLiteral("04.bmp"), QStringLiteral("05.bmp"),
+};
 
 void putField16(QByteArray &bytes, int at, quint32 value)
 {

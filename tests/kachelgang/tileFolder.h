@@ -2,31 +2,19 @@
 // order.
 #pragma once
 
+#include "workFolder.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QString>
-#include <QTemporaryDir>
 
-class TileFolder
+// The six tile files, by tile value.
+extern const QStringList tileNames;
+
+class TileFolder : public WorkFolder
 {
 public:
     // Copies the tiles from the working directory, which the folder gives back on destruction.
-    TileFolder();
-    ~TileFolder();
-    TileFolder(const TileFolder &) = delete;
-    TileFolder &operator=(const TileFolder &) = delete;
-
-    QString path(const QString &name) const;
-    QByteArray read(const QString &name) const;
-    void write(const QString &name, const QByteArray &bytes);
-    void remove(const QString &name);
-    void makeFolder(const QString &name);
-    // Makes the folder the working directory, where the program looks for its tiles.
-    void enter();
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
+    TileFolder() : WorkFolder(tileNames) { }
 };
 
 // A Windows bitmap file of `image` with 8, 24 or 32 bits a pixel, rows bottom-up or top-down.

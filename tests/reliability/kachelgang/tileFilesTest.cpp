@@ -1,0 +1,164 @@
+// Each of Kachelgang's six tiles broken in each way a user can break it: one error box names the
+// file, the set-up stops, the window opens and closing still asks.
+#include "application.h"
+#include "bitButton.h"
+#include "image.h"
+#include "label.h"
+#include "processMemory.h"
+#include "tileFolder.h"
+#include "uKachelgang.h"
+#include "userActions.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+struct BrokenTile
+{
+    const char *name;
+    std::function<void(TileFolder &, const QString &)> breakIt;
+    const char *message; // %1 is the file's name
+    bool read; // the file was read, but cannot serve as a tile
+};
+
+void PrintTo(const BrokenTile &broken, std::ostream *out)
+{
+    *out << broken.name;
+}
+
+QByteArray pngPicture()
+{
+    QImage picture(25, 25, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The real tile's headers with a picture of 60000 x 60000 pixels, which would need 10 GB.
+QByteArray claimingAHugePicture(QByteArray bytes)
+{
+    putField32(bytes, 18, 60000);
+    putField32(bytes, 22, 60000);
+    return bytes;
+}
+
+QByteArray pictureOf(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    return encodeBitmap(picture, 24);
+}
+
+const char *const cannotOpen = "Die Datei »%1« kann nicht geöffnet werden.";
+const char *const notABitmap = "»%1« ist keine gültige Bitmap-Datei.";
+const char *const tooSmall = "Das Bild »%1« ist kleiner als 25 x 25 Pixel.";
+
+const BrokenTile brokenTiles[] = {
+    {"Missing", [](TileFolder &f, const QString &n) { f.remove(n); }, cannotOpen, false},
+    {"Empty", [](TileFolder &f, const QString &n) { f.write(n, {}); }, notABitmap, false},
+    {"HeadersOnly", [](TileFolder &f, const QString &n) { f.write(n, f.read(n).left(54)); },
+     notABitmap, false},
+    {"Text",
+     [](TileFolder &f, const QString &n) {
+         f.write(n, QByteArray("Hier lag einmal ein Bild.\r\n").repeated(100));
+     },
+     notABitmap, false},
+    {"PngRenamed", [](TileFolder &f, const QString &n) { f.write(n, pngPicture()); }, notABitmap,
+     false},
+    {"ClaimingAHugePicture",
+     [](TileFolder &f, const QString &n) { f.write(n, claimingAHugePicture(f.read(n))); },
+     notABitmap, false},
+    {"OnePixelTooNarrow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(24, 25)); },
+     tooSmall, true},
+    {"OnePixelTooLow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(25, 24)); },
+     tooSmall, true},
+    {"Folder", [](TileFolder &f, const QString &n) { f.makeFolder(n); }, cannotOpen, false},
+    {"NamedPipe", [](TileFolder &f, const QString &n) { f.makePipe(n); }, cannotOpen, false},
+};
+
+} // namespace
+
+class BrokenTileFile : public testing::TestWithParam<BrokenTile>
+{
+};
+
+TEST_P(BrokenTileFile, EachTileStopsTheSetUpWithOneBoxNamingItAndTheWindowStillAsks)
+{
+    const BrokenTile &broken = GetParam();
+    for (std::size_t index = 0; index < TileCount; ++index) {
+        const QString name = tileNames[int(index)];
+        SCOPED_TRACE(name.toStdString());
+        TileFolder folder;
+        broken.breakIt(folder, name);
+        folder.enter();
+
+        QStringList boxes;
+        userActions::answerMessageBox(QStringLiteral("OK"), [&](QMessageBox *box) {
+            boxes << box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        });
+        const MemoryUse before = memoryUse();
+        QElapsedTimer wall;
+        wall.start();
+        auto window = std::make_unique<TfrmBacktr>();
+        EXPECT_LT(wall.elapsed(), 3000) << "nothing waits on the file";
+        const MemoryUse after = memoryUse();
+        userActions::cancelPending();
+
+        EXPECT_EQ(boxes, QStringList {QString::fromUtf8(broken.message).arg(name)});
+        for (std::size_t i = 0; i < TileCount; ++i)
+            EXPECT_EQ(TileSet[i].isEmpty(), i > index || (i == index && !broken.read)) << i;
+        EXPECT_TRUE(window->Bildflaeche->picture().isNull()) << "no board is drawn";
+        EXPECT_FALSE(window->btnStart->isEnabled());
+        EXPECT_LT(after.peakVirtual - before.peakVirtual, qint64(256) << 20);
+
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        int asked = 0;
+        userActions::answerMessageBox(QStringLiteral("Nein"), [&](QMessageBox *box) {
+            ++asked;
+            EXPECT_EQ(box->text(),
+                      QStringLiteral("  Wollen Sie das Programm wirklich beenden ?  "));
+        });
+        userActions::click(window->btnBeenden);
+        userActions::waitFor([&] { return asked > 0; }, 2000);
+        EXPECT_EQ(asked, 1) << "closing still asks";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(platform::Application::terminated());
+        userActions::cancelPending();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kachelgang, BrokenTileFile, testing::ValuesIn(brokenTiles),
+                         [](const testing::TestParamInfo<BrokenTile> &param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(BrokenTileFile, YesInTheCloseQuestionStillEndsTheProgram)
+{
+    TileFolder folder;
+    folder.remove(QStringLiteral("03.bmp"));
+    folder.enter();
+    userActions::answerMessageBox(QStringLiteral("OK"));
+    TfrmBacktr window;
+    userActions::cancelPending();
+    window.show();
+    userActions::answerMessageBox(QStringLiteral("Ja"));
+    QTimer::singleShot(0, &window, [&] { userActions::click(window.btnBeenden); });
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(platform::Application::terminated());
+}

@@ -1,0 +1,212 @@
+// Pfadkunde's sounds missing or broken: the maze run goes on silently, and no stop lasts longer
+// than the sound files really play.
+#include "clickWhenShown.h"
+#include "helpViewer.h"
+#include "pfadkundeProgram.h"
+#include "processMemory.h"
+#include "testClock.h"
+#include "wavePlayer.h"
+#include "workFolder.h"
+
+#include <QFile>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString goWav = QStringLiteral("go.wav");
+const QString caroselWav = QStringLiteral("carosel.wav");
+
+// What a stop may take beyond the sound it plays: one pass of the window's messages.
+constexpr qint64 slackMs = 250;
+
+qint64 msSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// How long a good wave file plays.
+qint64 playingMs(const QString &path)
+{
+    SDL_AudioSpec format;
+    Uint8 *samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &format, &samples, &bytes)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return 0;
+    }
+    SDL_FreeWAV(samples);
+    const qint64 frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    return qint64(bytes) * 1000 / (frameBytes * format.freq);
+}
+
+QByteArray noise(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((i * 7919 + 13) & 0xff));
+    return bytes;
+}
+
+// The real file, with a sample chunk that claims almost 4 GB.
+QByteArray claimingGigabytes(QByteArray bytes)
+{
+    const qsizetype data = bytes.indexOf("data");
+    EXPECT_GT(data, 0);
+    for (int i = 0; i < 4; ++i) {
+        bytes[data + 4 + i] = char(0xff);
+        bytes[4 + i] = char(0xff);
+    }
+    return bytes;
+}
+
+struct BrokenWave
+{
+    const char *name;
+    std::function<void(WorkFolder &, const QString &)> breakIt;
+};
+
+const BrokenWave brokenWaves[] = {
+    {"Missing", [](WorkFolder &f, const QString &n) { f.remove(n); }},
+    {"Empty", [](WorkFolder &f, const QString &n) { f.write(n, {}); }},
+    {"Garbage", [](WorkFolder &f, const QString &n) { f.write(n, noise(16384)); }},
+    {"ClaimingGigabytes",
+     [](WorkFolder &f, const QString &n) { f.write(n, claimingGigabytes(f.read(n))); }},
+    {"Folder", [](WorkFolder &f, const QString &n) { f.makeFolder(n); }},
+};
+
+void PrintTo(const BrokenWave &broken, std::ostream *out)
+{
+    *out << broken.name;
+}
+
+// The file to break, and how.
+using WaveCase = std::tuple<std::string, BrokenWave>;
+
+// The player's reports, counted by file.
+struct PlayerLog
+{
+    PlayerLog()
+    {
+        platform::WavePlayer *player = platform::WavePlayer::instance();
+        connections = {
+            QObject::connect(player, &platform::WavePlayer::started,
+                             [this](const QString &f) { ++started[f]; }),
+            QObject::connect(player, &platform::WavePlayer::finished,
+                             [this](const QString &f) { ++finished[f]; }),
+            QObject::connect(player, &platform::WavePlayer::failed,
+                             [this](const QString &f) { ++failed[f]; }),
+        };
+    }
+    ~PlayerLog()
+    {
+        for (const auto &c : connections)
+            QObject::disconnect(c);
+    }
+    std::map<QString, int> started, finished, failed;
+    std::vector<QMetaObject::Connection> connections;
+};
+
+} // namespace
+
+class BrokenWaveFile : public PfadkundeProgram, public testing::WithParamInterface<WaveCase>
+{
+};
+
+TEST_P(BrokenWaveFile, MazeRunGoesOnSilentlyAndWaitsOnlyForTheGoodSound)
+{
+    const QString broken = QString::fromStdString(std::get<0>(GetParam()));
+    const BrokenWave &how = std::get<1>(GetParam());
+    const QString good = broken == goWav ? caroselWav : goWav;
+    WorkFolder folder({goWav, caroselWav, QStringLiteral("Torvelin.HLP")});
+    const qint64 goodMs = playingMs(folder.path(good));
+    how.breakIt(folder, broken);
+    folder.enter();
+
+    TestClock clock;
+    start();
+    choose(window->HM11);
+    ASSERT_EQ(state(), states::mazeReady);
+
+    // Between the last pause before a stop and the gate lies nothing but the sound.
+    Clock::time_point lastPause = Clock::now();
+    clock.onIdle = [&] { lastPause = Clock::now(); };
+    std::vector<qint64> stopMs;
+    ClickWhenShown gate(window->panTor);
+    struct GateShown : QObject
+    {
+        std::function<void()> shown;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                shown();
+            return false;
+        }
+    } gateShown;
+    gateShown.shown = [&] { stopMs.push_back(msSince(lastPause)); };
+    window->panTor->installEventFilter(&gateShown);
+    bool boxSeen = false;
+    userActions::repeatUntil([&] {
+        boxSeen = boxSeen || userActions::openMessageBox();
+        return false;
+    });
+    PlayerLog log;
+    const MemoryUse before = memoryUse();
+
+    userActions::click(window->btnGreen);
+    const qint64 endMs = msSince(lastPause);
+    const MemoryUse after = memoryUse();
+
+    EXPECT_EQ(gate.clicks(), 4);
+    EXPECT_EQ(clock.idleCount(), 217) << "every pause of the run was made";
+    EXPECT_EQ(state(), states::mazeFinished);
+    EXPECT_TRUE(window->CellIs(6, 8, ckDone));
+    EXPECT_FALSE(boxSeen) << "nothing is reported";
+    EXPECT_EQ(platform::helpViewer(), nullptr);
+
+    const int brokenPlays = broken == goWav ? 4 : 1;
+    EXPECT_EQ(log.failed[broken], brokenPlays);
+    EXPECT_EQ(log.started[broken], 0);
+    EXPECT_EQ(log.failed[good], 0);
+    EXPECT_EQ(log.finished[good], 5 - brokenPlays) << "the good sound still plays to its end";
+
+    ASSERT_EQ(stopMs.size(), 4u);
+    for (qint64 ms : stopMs) {
+        if (broken == goWav) {
+            EXPECT_LT(ms, slackMs) << "a stop without its sound comes at once";
+        } else {
+            EXPECT_GE(ms, goodMs - 20);
+            EXPECT_LT(ms, goodMs + slackMs);
+        }
+    }
+    if (broken == caroselWav) {
+        EXPECT_LT(endMs, slackMs) << "the run ends at once without its last sound";
+    } else {
+        EXPECT_GE(endMs, goodMs - 20);
+        EXPECT_LT(endMs, goodMs + slackMs);
+    }
+
+    // A header that claims gigabytes is believed nowhere, not even as address space.
+    EXPECT_LT(after.peakVirtual - before.peakVirtual, qint64(512) << 20);
+    EXPECT_LT(after.peakResident - before.peakResident, qint64(64) << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pfadkunde, BrokenWaveFile,
+                         testing::Combine(testing::Values(std::string("go.wav"),
+                                                          std::string("carosel.wav")),
+                                          testing::ValuesIn(brokenWaves)),
+                         [](const testing::TestParamInfo<WaveCase> &param) {
+                             const std::string &file = std::get<0>(param.param);
+                             return (file == "go.wav" ? "Go" : "Carosel")
+                                 + std::string(std::get<1>(param.param).name);
+                         });

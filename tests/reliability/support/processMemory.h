@@ -1,0 +1,28 @@
+// The test process's own memory as the kernel counts it, for tests that bound what a program
+// keeps or allocates.
+#pragma once
+
+#include <QtGlobal>
+
+struct MemoryUse
+{
+    qint64 resident = 0; // bytes in memory now
+    qint64 peakResident = 0; // the most bytes in memory so far
+    qint64 peakVirtual = 0; // the largest address space so far, touched or not
+};
+
+MemoryUse memoryUse();
+
+// AddressSanitizer holds freed memory back in a quarantine, so that resident memory grows without a
+// leak; there LeakSanitizer looks for leaks instead.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool underAddressSanitizer = true;
+#else
+inline constexpr bool underAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool underAddressSanitizer = false;
+#endif
