@@ -43,8 +43,8 @@ int main(int argc, char **argv)
         }
         for (const ProgramIcon &icon : kIcons) {
             // The pictures are pixel art: every pixel becomes a sharp block, never a blur.
-            const QImage picture = icon.picture().scaled(size, size, Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation);
+            const QImage picture
+                = icon.picture().scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const QString file = QStringLiteral("%1/%2.png").arg(folder, QLatin1String(icon.name));
             if (!picture.save(file, "PNG")) {
                 std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));
