@@ -132,6 +132,18 @@ Error notABitmap(const QString &fileName)
     return Error(QStringLiteral("»%1« ist keine gültige Bitmap-Datei.").arg(fileName));
 }
 
+Error tooLarge(const QString &fileName)
+{
+    return Error(QStringLiteral("Das Bild »%1« ist zu groß.").arg(fileName));
+}
+
+// The canvas holds four bytes a pixel; Qt decodes no picture beyond its allocation limit.
+bool fitsInMemory(const Layout &layout)
+{
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) << 20;
+    return limitBytes <= 0 || layout.width * layout.height * 4 <= limitBytes;
+}
+
 } // namespace
 
 void Bitmap::loadFromFile(const QString &fileName)
@@ -144,6 +156,10 @@ void Bitmap::loadFromFile(const QString &fileName)
     const std::optional<Layout> layout = readLayout(head, file.size());
     if (!layout)
         throw notABitmap(fileName);
+    // Said before the pixels are read: a valid picture of this size is not broken, and reading
+    // hundreds of megabytes only to refuse them would hold up the program.
+    if (!fitsInMemory(*layout))
+        throw tooLarge(fileName);
     if (!file.seek(0))
         throw cannotOpen(fileName);
     QByteArray bytes = file.read(layout->end);

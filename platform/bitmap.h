@@ -11,9 +11,9 @@ namespace platform {
 class Bitmap
 {
 public:
-    // Reads a Windows bitmap file. A file that is missing, cannot be read or is not a complete,
-    // valid bitmap raises an Error (errors.h) whose German message names the file; the bitmap
-    // then keeps what it held before.
+    // Reads a Windows bitmap file. A file that is missing, cannot be read, is not a complete,
+    // valid bitmap or holds a picture too large to keep in memory raises an Error (errors.h)
+    // whose German message names the file; the bitmap then keeps what it held before.
     void loadFromFile(const QString &fileName);
 
     bool isEmpty() const { return m_canvas.isNull(); }

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +55,20 @@ QByteArray claimingAHugePicture(QByteArray bytes)
     return bytes;
 }
 
+// A complete bitmap of 12000 x 12000 pixels, 432 MB of black that take no room on the disk.
+void writeAHugePicture(TileFolder &folder, const QString &name)
+{
+    constexpr qint64 side = 12000;
+    constexpr qint64 pixelBytes = side * 3 * side;
+    QByteArray header = encodeBitmap(QImage(1, 1, QImage::Format_RGB32), 24).left(54);
+    putField32(header, 2, quint32(54 + pixelBytes));
+    putField32(header, 18, quint32(side));
+    putField32(header, 22, quint32(side));
+    putField32(header, 34, quint32(pixelBytes));
+    folder.write(name, header);
+    ASSERT_TRUE(QFile::resize(folder.path(name), 54 + pixelBytes));
+}
+
 QByteArray pictureOf(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -64,6 +79,7 @@ QByteArray pictureOf(int width, int height)
 const char *const cannotOpen = "Die Datei »%1« kann nicht geöffnet werden.";
 const char *const notABitmap = "»%1« ist keine gültige Bitmap-Datei.";
 const char *const tooSmall = "Das Bild »%1« ist kleiner als 25 x 25 Pixel.";
+const char *const tooLarge = "Das Bild »%1« ist zu groß.";
 
 const BrokenTile brokenTiles[] = {
     {"Missing", [](TileFolder &f, const QString &n) { f.remove(n); }, cannotOpen, false},
@@ -80,6 +96,7 @@ const BrokenTile brokenTiles[] = {
     {"ClaimingAHugePicture",
      [](TileFolder &f, const QString &n) { f.write(n, claimingAHugePicture(f.read(n))); },
      notABitmap, false},
+    {"AHugePicture", writeAHugePicture, tooLarge, false},
     {"OnePixelTooNarrow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(24, 25)); },
      tooSmall, true},
     {"OnePixelTooLow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(25, 24)); },
@@ -117,7 +134,9 @@ TEST_P(BrokenTileFile, EachTileStopsTheSetUpWithOneBoxNamingItAndTheWindowStillA
         const MemoryUse after = memoryUse();
         userActions::cancelPending();
 
-        EXPECT_EQ(boxes, QStringList {QString::fromUtf8(broken.message).arg(name)});
+        EXPECT_EQ(boxes.size(), 1) << "one error box";
+        EXPECT_EQ(boxes.value(0).toStdString(),
+                  QString::fromUtf8(broken.message).arg(name).toStdString());
         for (std::size_t i = 0; i < TileCount; ++i)
             EXPECT_EQ(TileSet[i].isEmpty(), i > index || (i == index && !broken.read)) << i;
         EXPECT_TRUE(window->Bildflaeche->picture().isNull()) << "no board is drawn";

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QList>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,8 @@ qint64 statusField(const QByteArray &status, const QByteArray &key)
 
 MemoryUse memoryUse()
 {
+    // Free memory that the allocator still holds counts as noise, not as memory kept.
+    malloc_trim(0);
     MemoryUse use;
     const QList<QByteArray> statm = readProcFile("/proc/self/statm").split(' ');
     use.resident = statm.value(1).toLongLong() * sysconf(_SC_PAGESIZE);

@@ -13,8 +13,7 @@ struct MemoryUse
 
 MemoryUse memoryUse();
 
-// AddressSanitizer holds freed memory back in a quarantine, so that resident memory grows without a
-// leak; there LeakSanitizer looks for leaks instead.
+// Whether the tests run under AddressSanitizer, whose allocator keeps freed memory for a while.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool underAddressSanitizer = true;
 #elif defined(__has_feature)
