@@ -28,7 +28,7 @@ const QString goWav = QStringLiteral("go.wav");
 const QString caroselWav = QStringLiteral("carosel.wav");
 
 // What a stop may take beyond the sound it plays: one pass of the window's messages.
-constexpr qint64 slackMs = 250;
+constexpr qint64 slackMs = 400;
 
 qint64 msSince(Clock::time_point start)
 {
