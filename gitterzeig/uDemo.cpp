@@ -31,6 +31,21 @@ namespace {
 
 constexpr char CaptionText[] = "  Ausgabe eines Torvelins auf Bildschirm";
 
+// What a screen reader says for each code: the arrow into the maze is its entrance, the arrow
+// out of it its exit.
+QString CellKindName(const QString &Text)
+{
+    if (Text.isEmpty())
+        return QStringLiteral("Leer");
+    switch (Text.at(0).unicode()) {
+    case 204: return QStringLiteral("Wand");
+    case 32: return QStringLiteral("Weg");
+    case 232: return QStringLiteral("Eingang");
+    case 231: return QStringLiteral("Ausgang");
+    default: return QStringLiteral("Unbekannt");
+    }
+}
+
 QPushButton *makeButton(QWidget *parent, const char *caption, int left)
 {
     auto *button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -65,11 +80,15 @@ void TfrmDemo1::CreateControls()
     Ausgabefeld->setDefaultRowHeight(30);
     Ausgabefeld->setBorder(false);
     Ausgabefeld->setCellFont(QStringLiteral("Wingdings"), 24, false);
+    Ausgabefeld->setAccessibleName(QStringLiteral("Labyrinth"));
+    Ausgabefeld->setCellNamer([](int, int, const QString &Text) { return CellKindName(Text); });
 
     Schaltleiste = new platform::Panel(client);
     Schaltleiste->setGeometry(0, 0, 0, 30);
     Schaltleiste->setColor(colors::maroon);
     setAlign(Schaltleiste, platform::Align::Bottom);
+    Schaltleiste->setAccessibleName(QStringLiteral("Schaltleiste"));
+    Schaltleiste->setAccessibleRole(QAccessible::ToolBar);
 
     btnAusgeben = makeButton(Schaltleiste, "Ausgeben", 30);
     btnBeenden = makeButton(Schaltleiste, "Beenden", 208);

@@ -53,6 +53,9 @@ void TfrmBacktr::CreateControls()
 
     Bildflaeche = new platform::Image(client);
     Bildflaeche->setGeometry(10, 15, BoardCols * TileSize, BoardRows * TileSize);
+    Bildflaeche->setAccessibleName(QStringLiteral("Labyrinth"));
+    Bildflaeche->setAccessibleCells(BoardCols, BoardRows, QSize(TileSize, TileSize),
+                                    [this](int Col, int Row) { return ShownTileName(Col, Row); });
 
     Anzeigefeld = new platform::Label(client);
     Anzeigefeld->setAutoSize(false);
@@ -60,6 +63,7 @@ void TfrmBacktr::CreateControls()
     Anzeigefeld->setAlignment(Qt::AlignHCenter);
     Anzeigefeld->setCaptionFont(QStringLiteral("Arial"), 19, platform::Bold, colors::maroon);
     Anzeigefeld->setCaption(QStringLiteral("Anzeigefeld"));
+    Anzeigefeld->setAccessibleName(QStringLiteral("Meldungszeile"));
 
     // Created in their tab order. Until the tiles are loaded and the board is drawn, Starten and
     // Weiter are out of reach: a walk over a board that is not shown would show nothing.

@@ -60,6 +60,8 @@ public:
     void UnmarkCell(std::int32_t Col, std::int32_t Row);
     bool CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) const;
     void FormCreate(QObject *Sender);
+    // What the picture shows in a cell, in the words a screen reader says: "Weg", "Spur".
+    QString ShownTileName(std::int32_t Col, std::int32_t Row) const;
 
     // The backtracking run.
     void SearchFrom(std::int32_t Col, std::int32_t Row);

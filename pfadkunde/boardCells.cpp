@@ -46,3 +46,26 @@ void TfrmPfadkunde::PaintBoard()
             Anzeigefeld->setCell(Col, Row, QString(QChar(WorkBoard[Row][Col])));
     }
 }
+
+QString CellKindName(std::int32_t Row, std::int32_t Col, const QString &Text)
+{
+    if (Text.isEmpty())
+        return QStringLiteral("Leer");
+    // In the queens display the wall code is the ground around the square, and a mark a queen.
+    if (ActiveDemo == 2) {
+        const bool InSquare = Row > BoardOffset && Row <= BoardOffset + QueenCount
+            && Col > BoardOffset + 5 && Col <= BoardOffset + QueenCount + 5;
+        if (Text == CodeText(ckMark))
+            return QStringLiteral("Dame");
+        if (Text == CodeText(ckWall))
+            return QStringLiteral("Rand");
+        if (Text == CodeText(ckFree))
+            return InSquare ? QStringLiteral("Feld") : QStringLiteral("Leer");
+    }
+    static const char *const Names[] = {"Weg", "Start", "Wand", "Ausgang", "Spur", "Ziel"};
+    for (int Kind = ckFree; Kind <= ckDone; ++Kind) {
+        if (Text == CodeText(CellKind(Kind)))
+            return QString::fromUtf8(Names[Kind]);
+    }
+    return QStringLiteral("Unbekannt");
+}

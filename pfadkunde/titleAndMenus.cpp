@@ -21,6 +21,7 @@ void TfrmPfadkunde::CreateTitle()
     TitelIcon->setGeometry(56, 64, 120, 120);
     TitelIcon->setPicture(programPicture());
     TitelIcon->setStretch(true);
+    TitelIcon->setAccessibleName(QStringLiteral("Programmbild: eine brennende Fackel"));
 
     Titelfeld2 = new platform::Label(client);
     Titelfeld2->move(230, 304);

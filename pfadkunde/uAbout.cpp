@@ -50,11 +50,14 @@ void TfrmAbout::CreateControls()
     Panel1->setBevelOuter(platform::Bevel::Lowered);
     Panel1->setBevelInner(platform::Bevel::Raised);
     Panel1->setBevelWidth(1);
+    Panel1->setAccessibleName(QStringLiteral("Programminfo"));
+    Panel1->setAccessibleRole(QAccessible::Grouping);
 
     ProgramIcon = new platform::Image(Panel1);
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setPicture(programPicture());
     ProgramIcon->setStretch(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmbild: eine brennende Fackel"));
 
     ProductName = new platform::Label(Panel1);
     ProductName->move(96, 24);

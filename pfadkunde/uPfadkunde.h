@@ -26,6 +26,8 @@ class TrackBar;
 void PauseFor(std::int32_t Ms);
 // Plays a wave file to its end (Synchron) or in the background.
 void PlayWave(const QString &FileName, bool Synchron);
+// What a board cell holding Text is, in the words a screen reader says: "Wand", "Spur", "Dame".
+QString CellKindName(std::int32_t Row, std::int32_t Col, const QString &Text);
 
 class TfrmPfadkunde : public platform::Form
 {

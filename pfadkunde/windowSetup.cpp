@@ -50,6 +50,8 @@ void TfrmPfadkunde::CreateControls()
     panMeldung->setColor(colors::maroon);
     panMeldung->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
     setAlign(panMeldung, platform::Align::Bottom);
+    panMeldung->setAccessibleName(QStringLiteral("Meldungszeile"));
+    panMeldung->setAccessibleRole(QAccessible::StatusBar);
 
     Kopfleiste = new platform::Panel(client);
     Kopfleiste->setGeometry(0, 0, 632, 24);
@@ -57,6 +59,7 @@ void TfrmPfadkunde::CreateControls()
     Kopfleiste->setColor(colors::maroon);
     Kopfleiste->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
     setAlign(Kopfleiste, platform::Align::Top);
+    Kopfleiste->setAccessibleName(QStringLiteral("Kopfzeile"));
 
     // The grid lies above the title screen, so that showing it covers the title.
     Anzeigefeld = new platform::SymbolGrid(BoardCols, BoardRows, client);
@@ -69,6 +72,9 @@ void TfrmPfadkunde::CreateControls()
     Anzeigefeld->setTabStop(false);
     Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
     Anzeigefeld->hide();
+    Anzeigefeld->setAccessibleName(QStringLiteral("Spielbrett"));
+    Anzeigefeld->setCellNamer(
+        [](int Col, int Row, const QString &Text) { return CellKindName(Row, Col, Text); });
 
     CreateQueensChoice();
     CreateMenus();
@@ -82,23 +88,28 @@ void TfrmPfadkunde::CreateButtonBar()
     Schaltleiste->setGeometry(0, 448, 632, 30);
     Schaltleiste->setColor(colors::black);
     setAlign(Schaltleiste, platform::Align::Bottom);
+    Schaltleiste->setAccessibleName(QStringLiteral("Schaltleiste"));
+    Schaltleiste->setAccessibleRole(QAccessible::ToolBar);
 
     btnGreen = new platform::SpeedButton(Schaltleiste);
     btnGreen->setGeometry(40, 3, 25, 25);
     btnGreen->setGlyph(greenBallGlyph());
     btnGreen->setToolTip(QStringLiteral(" Ausgewähltes Programm aufrufen "));
+    btnGreen->setAccessibleName(QStringLiteral("Start"));
     connect(btnGreen, &platform::SpeedButton::clicked, this, [this] { btnGreenClick(this); });
 
     btnRed = new platform::SpeedButton(Schaltleiste);
     btnRed->setGeometry(70, 3, 25, 25);
     btnRed->setGlyph(redBallGlyph());
     btnRed->setToolTip(QStringLiteral(" Ausgewähltes Programm beenden "));
+    btnRed->setAccessibleName(QStringLiteral("Stopp"));
     connect(btnRed, &platform::SpeedButton::clicked, this, [this] { btnRedClick(this); });
 
     btnHelp = new platform::SpeedButton(Schaltleiste);
     btnHelp->setGeometry(140, 3, 25, 25);
     btnHelp->setGlyph(helpGlyph(), 2);
     btnHelp->setToolTip(QStringLiteral(" Hilfe im Dokumentationsfenster aufrufen "));
+    btnHelp->setAccessibleName(QStringLiteral("Hilfe"));
     connect(btnHelp, &platform::SpeedButton::clicked, this, [this] { btnHelpClick(this); });
 
     labPause = new platform::Label(Schaltleiste);
@@ -109,6 +120,7 @@ void TfrmPfadkunde::CreateButtonBar()
     labPause->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
     labPause->setCaption(QStringLiteral("0/0"));
     labPause->setToolTip(QStringLiteral(" Anzeige Pausenschritt / Pausenzeit "));
+    labPause->setAccessibleName(QStringLiteral("Pausenanzeige"));
     labPause->hide();
 
     panTor = new platform::Panel(Schaltleiste);
@@ -119,6 +131,9 @@ void TfrmPfadkunde::CreateButtonBar()
     panTor->setBevelOuter(platform::Bevel::Raised);
     panTor->setBevelWidth(2);
     panTor->hide();
+    // Its caption is a symbol, which a screen reader cannot read out.
+    panTor->setAccessibleName(QStringLiteral("Weiter"));
+    panTor->setAccessibleRole(QAccessible::Button);
     connect(panTor, &platform::Panel::clicked, this, [this] { panTorClick(this); });
     connect(panTor, &platform::Panel::mousePressed, this,
             [this](Qt::MouseButton b) { panTorMouseDown(this, b); });
@@ -130,6 +145,7 @@ void TfrmPfadkunde::CreateButtonBar()
     Pausenanzeige->setPosition(0);
     Pausenanzeige->setToolTip(QStringLiteral(" Regler für die Pausenzeit "));
     Pausenanzeige->hide();
+    Pausenanzeige->setAccessibleName(QStringLiteral("Pausenzeit"));
     connect(Pausenanzeige, &platform::TrackBar::changed, this,
             [this] { PausenanzeigeChange(this); });
 
@@ -148,6 +164,7 @@ void TfrmPfadkunde::CreateQueensChoice()
                             QStringLiteral(" Vier Damen")});
     DamenAuswahl->setToolTip(QStringLiteral(" Anzahl der Damen auswählen "));
     DamenAuswahl->hide();
+    DamenAuswahl->setAccessibleName(QStringLiteral("Anzahl der Damen"));
     connect(DamenAuswahl, &platform::ListBox::clicked, this, [this] { DamenAuswahlClick(this); });
 
     panDamenauswahl = new platform::Panel(client());
@@ -156,6 +173,7 @@ void TfrmPfadkunde::CreateQueensChoice()
     panDamenauswahl->setBevelOuter(platform::Bevel::None);
     panDamenauswahl->setColor(colors::maroon);
     panDamenauswahl->setCaptionFont(QStringLiteral("Verdana Ref"), 16, Bold, colors::white);
+    panDamenauswahl->setAccessibleName(QStringLiteral("Lösungszahl"));
 }
 
 void TfrmPfadkunde::FormCreate(QObject *)

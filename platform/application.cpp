@@ -1,6 +1,7 @@
 // Start-up, the quit that waits for the running demonstration, and the application title.
 #include "application.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "messagePump.h"
 
@@ -61,6 +62,7 @@ void Application::prepare()
     // The programs end through terminate(), like a main window's close; never by a window vanishing.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    installAccessibility();
     qApp->installEventFilter(new QuitGuard(qApp));
     // The main loop is about to sleep only when no run is on the stack: the moment to end.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

@@ -9,13 +9,29 @@
 
 namespace platform {
 
+namespace {
+
+// The icon would smooth a pixel picture when the display's scale enlarges it; each pixel is
+// made a sharp block of the scale's size instead.
+void addPixelPicture(QIcon &icon, const QImage &picture, QIcon::Mode mode)
+{
+    for (int scale = 1; scale <= 3; ++scale) {
+        QPixmap pixmap = QPixmap::fromImage(
+            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap, mode);
+    }
+}
+
+} // namespace
+
 BitButton::BitButton(BitButtonKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)
 {
     const QImage glyph = closeGlyph();
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(glyph), QIcon::Normal);
+    addPixelPicture(icon, glyph, QIcon::Normal);
     // Disabled, the button shows the same embossed grey picture as a disabled speed button.
-    icon.addPixmap(QPixmap::fromImage(disabledGlyph(glyph)), QIcon::Disabled);
+    addPixelPicture(icon, disabledGlyph(glyph), QIcon::Disabled);
     setIcon(icon);
     setIconSize(glyph.size());
     setText(QStringLiteral("&Schließen"));

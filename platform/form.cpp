@@ -120,6 +120,7 @@ void Form::setMenuItems(const QList<QAction *> &items)
     QMenuBar *bar = menuBar();
     // The bar belongs to the window on every desktop, also where menus usually go elsewhere.
     bar->setNativeMenuBar(false);
+    bar->setAccessibleName(QStringLiteral("Menüleiste"));
     // It keeps the desktop's menu colours, whatever colour the form has.
     QPalette menuColours = bar->palette();
     menuColours.setColor(QPalette::Window, colors::btnFace);

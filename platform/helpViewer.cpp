@@ -111,6 +111,7 @@ HelpViewer::HelpViewer()
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     m_browser->setFont(makeFont(QStringLiteral("Verdana Ref"), 13));
+    m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
     auto *layout = new QVBoxLayout(this);

@@ -32,7 +32,33 @@ QImage &Image::canvas()
 void Image::canvasChanged(const QRect &area)
 {
     update(area);
+    if (m_namer && QAccessible::isActive()) {
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c = 0; c < m_cols; ++c) {
+                if (accessibleCellRect(c, r).intersects(area))
+                    notifyCellChanged(this, c, r);
+            }
+        }
+    }
     emit canvasDrawn(area);
+}
+
+void Image::setAccessibleCells(int cols, int rows, QSize cellSize, CellNamer namer)
+{
+    m_cols = cols;
+    m_rows = rows;
+    m_cellSize = cellSize;
+    m_namer = std::move(namer);
+}
+
+QString Image::accessibleCellName(int col, int row) const
+{
+    return m_namer ? m_namer(col, row) : QString();
+}
+
+QRect Image::accessibleCellRect(int col, int row) const
+{
+    return QRect(QPoint(col * m_cellSize.width(), row * m_cellSize.height()), m_cellSize);
 }
 
 void Image::paintEvent(QPaintEvent *event)
@@ -40,9 +66,10 @@ void Image::paintEvent(QPaintEvent *event)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    // Pictures are pixel art: stretched, or on a display of a higher scale, every pixel becomes a
+    // sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_stretch) {
-        // Stretched program pictures are pixel art: keep their pixels crisp.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(rect(), m_picture);
     } else {
         painter.drawImage(event->rect(), m_picture, event->rect());

@@ -1,12 +1,16 @@
 // The image: shows a picture, stretched or not, and offers a canvas to draw on.
 #pragma once
 
+#include "accessibility.h"
+
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
-class Image : public QWidget
+class Image : public QWidget, public AccessibleCells
 {
     Q_OBJECT
 public:
@@ -21,6 +25,15 @@ public:
     // Shows what was drawn into `area` of the canvas at the next repaint.
     void canvasChanged(const QRect &area);
 
+    // A picture made of equal cells, such as tiles, is a table of named cells for assistive tools.
+    using CellNamer = std::function<QString(int col, int row)>;
+    void setAccessibleCells(int cols, int rows, QSize cellSize, CellNamer namer);
+
+    int accessibleColumnCount() const override { return m_namer ? m_cols : 0; }
+    int accessibleRowCount() const override { return m_namer ? m_rows : 0; }
+    QString accessibleCellName(int col, int row) const override;
+    QRect accessibleCellRect(int col, int row) const override;
+
 signals:
     // Something was drawn into `area` of the canvas.
     void canvasDrawn(const QRect &area);
@@ -31,6 +44,10 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
+    int m_cols = 0;
+    int m_rows = 0;
+    QSize m_cellSize;
+    CellNamer m_namer;
 };
 
 } // namespace platform

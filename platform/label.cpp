@@ -1,6 +1,7 @@
 // Line breaking, sizing and painting of the label.
 #include "label.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "fonts.h"
 
@@ -22,6 +23,7 @@ void Label::setCaption(const QString &caption)
     m_caption = caption;
     fitToText();
     update();
+    notifyAccessible(this, QAccessible::NameChanged);
     emit captionChanged(caption);
 }
 

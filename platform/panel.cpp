@@ -1,6 +1,7 @@
 // Painting and mouse handling of the panel.
 #include "panel.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "fonts.h"
 #include "symbolGlyphs.h"
@@ -42,6 +43,8 @@ void Panel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     update();
+    // A screen reader announces the new text, such as each message of the message line.
+    notifyAccessible(this, QAccessible::NameChanged);
     emit captionChanged(caption);
 }
 

@@ -1,6 +1,7 @@
 // The panel: a coloured rectangle with bevels and a one-line caption, which can also be clicked.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ public:
     QColor color() const { return m_color; }
     // The caption font; with the symbol font a one-character caption is drawn as its picture.
     void setCaptionFont(const QString &family, int pixelHeight, int styles, const QColor &colour);
+    bool symbolCaption() const { return m_symbol; }
+    // What the panel is to assistive tools: a line of text unless told otherwise.
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+    QAccessible::Role accessibleRole() const { return m_role; }
 
 signals:
     void captionChanged(const QString &caption);
@@ -52,6 +57,7 @@ private:
     QColor m_fontColor;
     bool m_symbol = false;
     bool m_leftDown = false;
+    QAccessible::Role m_role = QAccessible::StaticText;
 };
 
 // Draws a raised or lowered edge of `width` pixels just inside `rect` and returns what is left.

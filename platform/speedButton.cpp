@@ -76,6 +76,8 @@ void SpeedButton::paintEvent(QPaintEvent *)
     QPoint origin((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
     if (down)
         origin += QPoint(1, 1);
+    // On a display of a higher scale each pixel of the glyph becomes a sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(origin, glyph);
 }
 

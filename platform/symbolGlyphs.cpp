@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,10 +21,10 @@ struct SymbolEntry
 
 // The codes the programs use, with the picture the symbol font has for each.
 const SymbolEntry symbolTable[] = {
-    {32, U' '},        // blank
+    {32, U' '}, // blank
     {37, U'\U0001F56D'}, // ringing bell
-    {74, U'\u263A'},   // smiling face
-    {175, U'\u2735'},  // eight-pointed pinwheel star
+    {74, U'\u263A'}, // smiling face
+    {175, U'\u2735'}, // eight-pointed pinwheel star
     {204, U'\U0001F66B'}, // solid quilt square ornament in black square
     {231, U'\U0001F878'}, // wide-headed leftwards heavy barb arrow
     {232, U'\U0001F87A'}, // wide-headed rightwards heavy barb arrow
@@ -41,6 +42,23 @@ QString standInFamily()
         return QStringLiteral("Symbola");
     }();
     return family;
+}
+
+// Building an outline from the font is most of the cost of painting a cell, so each is built once.
+const QPainterPath &pictureOutline(char32_t picture, int pixelHeight, bool bold)
+{
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = QStringLiteral("%1/%2/%3").arg(quint32(picture)).arg(pixelHeight).arg(bold);
+    auto found = outlines.constFind(key);
+    if (found != outlines.constEnd())
+        return *found;
+    QFont f(standInFamily());
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    QPainterPath path;
+    path.addText(0, 0, f, QString::fromUcs4(&picture, 1));
+    return *outlines.insert(key, path);
 }
 
 } // namespace
@@ -74,13 +92,8 @@ void drawSymbol(QPainter &painter, const QRect &rect, unsigned char code, int pi
         painter.restore();
         return;
     }
-    QFont f(standInFamily());
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    QPainterPath path;
-    path.addText(0, 0, f, QString::fromUcs4(&picture, 1));
-    QRectF ink = path.boundingRect();
+    const QPainterPath &path = pictureOutline(picture, pixelHeight, bold);
+    const QRectF ink = path.boundingRect();
     if (ink.isEmpty()) {
         painter.restore();
         return;

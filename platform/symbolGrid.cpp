@@ -44,6 +44,7 @@ void SymbolGrid::setCell(int col, int row, const QString &text)
         return;
     slot = text;
     update(cellRect(col, row));
+    notifyCellChanged(this, col, row);
     emit cellChanged(col, row);
 }
 
@@ -111,6 +112,14 @@ void SymbolGrid::setCurrentCell(int col, int row)
     m_currentCol = col;
     m_currentRow = row;
     update(cellRect(col, row));
+    if (hasFocus())
+        notifyAccessible(this, QAccessible::Focus, row * m_cols + col);
+}
+
+QString SymbolGrid::accessibleCellName(int col, int row) const
+{
+    const QString text = cell(col, row);
+    return m_namer ? m_namer(col, row, text) : text;
 }
 
 QRect SymbolGrid::cellRect(int col, int row) const

@@ -1,14 +1,18 @@
 // The string grid: a table of one-line cell texts, drawn in a text or symbol font.
 #pragma once
 
+#include "accessibility.h"
+
 #include <QColor>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
-class SymbolGrid : public QWidget
+class SymbolGrid : public QWidget, public AccessibleCells
 {
     Q_OBJECT
 public:
@@ -45,6 +49,19 @@ public:
     // Where a cell lies in the widget, lines and border taken into account.
     QRect cellRect(int col, int row) const;
 
+    // Names a cell for assistive tools by what it shows, such as the kind of a board cell.
+    using CellNamer = std::function<QString(int col, int row, const QString &text)>;
+    void setCellNamer(CellNamer namer) { m_namer = std::move(namer); }
+
+    int accessibleColumnCount() const override { return m_cols; }
+    int accessibleRowCount() const override { return m_rows; }
+    QString accessibleCellName(int col, int row) const override;
+    QRect accessibleCellRect(int col, int row) const override { return cellRect(col, row); }
+    bool accessibleCellIsCurrent(int col, int row) const override
+    {
+        return col == m_currentCol && row == m_currentRow;
+    }
+
 signals:
     void cellChanged(int col, int row);
 
@@ -80,6 +97,7 @@ private:
     QColor m_background;
     int m_currentCol = 0;
     int m_currentRow = 0;
+    CellNamer m_namer;
 };
 
 } // namespace platform

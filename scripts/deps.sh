@@ -9,6 +9,10 @@ packages=(
     fonts-symbola fonts-noto-core fonts-dejavu-core fonts-liberation fonts-liberation2
     fonts-leckerli-one
     xvfb xauth x11-utils xdotool
+    # The accessibility test: a session bus, the accessibility bus and an AT-SPI client.
+    dbus-daemon at-spi2-core python3-pyatspi
+    # scripts/screenshots.sh: window frames, the screenshots and their compression.
+    openbox imagemagick optipng
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -115,8 +115,11 @@ TEST_F(BacktrackingRun, WalksEveryReachableCellOnceAndStopsOnceAtTheExit)
     std::vector<StopSeen> stops;
     QElapsedTimer stoppedFor;
     bool done = false;
+    bool answered = false; // Weiter was clicked and the run has not yet hidden it again
     userActions::repeatUntil([&] {
-        if (window->btnWeiter->isVisible() && !stoppedFor.isValid()) {
+        if (!window->btnWeiter->isVisible())
+            answered = false;
+        if (window->btnWeiter->isVisible() && !stoppedFor.isValid() && !answered) {
             stoppedFor.start();
             StopSeen stop;
             stop.pauses = clock.idleCount();
@@ -133,6 +136,7 @@ TEST_F(BacktrackingRun, WalksEveryReachableCellOnceAndStopsOnceAtTheExit)
             stops.back().stoodStill
                 = clock.idleCount() == stops.back().pauses && window->btnWeiter->isVisible();
             stoppedFor.invalidate();
+            answered = true;
             userActions::click(window->btnWeiter);
         }
         return done;

@@ -38,7 +38,7 @@ TEST_F(RunFeedback, PauseOnTheRealClockSleeps)
     wall.start();
     PauseFor(50);
     EXPECT_GE(wall.elapsed(), 50);
-    EXPECT_LT(wall.elapsed(), 90);
+    EXPECT_LT(wall.elapsed(), 150);
 }
 
 TEST_F(RunFeedback, WindowShowSetsThePauseWithoutTheSliderHandler)

@@ -44,7 +44,8 @@ TEST(Pump, RealWaitSleepsInsteadOfSpinning)
     const double cpuBefore = cpuSeconds();
     pauseCountingPasses(200);
     const double cpu = cpuSeconds() - cpuBefore;
-    EXPECT_GT(wall.elapsed(), 200);
+    // The wait may end a fraction of a millisecond after 200 ms, which whole milliseconds hide.
+    EXPECT_GT(wall.nsecsElapsed(), 200'000'000);
     EXPECT_LT(wall.elapsed(), 260);
     EXPECT_LT(cpu, 0.05) << "the wait must not keep a core busy";
 }

@@ -1,0 +1,184 @@
+// Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
+#include "benchClock.h"
+#include "benchReport.h"
+#include "benchUser.h"
+#include "waitBench.h"
+
+#include "application.h"
+#include "listBox.h"
+#include "panel.h"
+#include "speedButton.h"
+#include "trackBar.h"
+#include "uPfadkunde.h"
+#include "wavePlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The steps of a maze run: 108 marks, 108 clearings and the finish symbol, each with its pause.
+constexpr int mazeSteps = 217;
+constexpr int mazeExits = 4;
+constexpr int queensSolutions = 92;
+
+struct MazeRun
+{
+    double wallMs;
+    int pauses;
+};
+
+// One maze run as a user makes it: choose the maze, pull the slider to 0, start, open every gate
+// at once. Empty when the run did not go as the program promises.
+std::optional<MazeRun> runMaze(TfrmPfadkunde &window, bool onBenchClock)
+{
+    window.HM11Click(&window);
+    window.Pausenanzeige->setFocus();
+    QTest::keyClick(window.Pausenanzeige, Qt::Key_Home);
+    if (PauseMs != 0)
+        return {};
+    bench::settle();
+    bench::ClickWhenShown gate(window.panTor);
+    std::optional<bench::BenchClock> clock;
+    if (onBenchClock)
+        clock.emplace();
+    const std::int64_t start = bench::nowNs();
+    bench::click(window.btnGreen);
+    const std::int64_t end = bench::nowNs();
+    const bool finished
+        = window.panMeldung->caption() == QStringLiteral("Das Spiel wurde beendet ...");
+    if (!finished || gate.clicks() != mazeExits)
+        return {};
+    return MazeRun {double(end - start) / 1e6, clock ? clock->idleCount() : mazeSteps};
+}
+
+std::vector<MazeRun> repeatMaze(TfrmPfadkunde &window, bool onBenchClock, int runs)
+{
+    std::vector<MazeRun> done;
+    for (int i = 0; i < runs; ++i) {
+        if (const auto run = runMaze(window, onBenchClock))
+            done.push_back(*run);
+    }
+    return done;
+}
+
+std::vector<double> wallTimes(const std::vector<MazeRun> &runs)
+{
+    std::vector<double> ms;
+    for (const MazeRun &r : runs)
+        ms.push_back(r.wallMs);
+    return ms;
+}
+
+void reportMaze(TfrmPfadkunde &window, int runs)
+{
+    int sounds = 0;
+    QObject::connect(platform::WavePlayer::instance(), &platform::WavePlayer::started,
+                     [&sounds] { ++sounds; });
+    const std::vector<MazeRun> real = repeatMaze(window, false, runs);
+    const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
+    if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs)) {
+        bench::print({QStringLiteral("Pfadkunde maze run"), QStringLiteral("**the run failed**"),
+                      QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
+        return;
+    }
+    // At pause 0 each pause lasts until the tick has moved on once: 1 ms.
+    const double minimalMs = mazeSteps * 1.0;
+    const double wall = bench::medianOf(wallTimes(real));
+    const double ratio = wall / minimalMs;
+    QString figures = QStringLiteral("%1 ms = %2 × %3 ms; %4 ms per step")
+                          .arg(bench::fixed(wall, 1), bench::fixed(ratio),
+                               bench::fixed(minimalMs, 0), bench::fixed(wall / mazeSteps, 3));
+    if (sounds > 0)
+        figures += QStringLiteral(", **sounds played**");
+    bench::print(
+        {QStringLiteral("Pfadkunde maze run at pause 0, gates opened at once (median of %1)")
+             .arg(runs),
+         figures, QStringLiteral("—"), QStringLiteral("≤ 1.5 × sum of minimal pauses"),
+         bench::verdict(ratio <= 1.5 && sounds == 0)});
+
+    const double clockWall = bench::medianOf(wallTimes(onClock));
+    const bool allPaused = onClock.front().pauses == mazeSteps;
+    bench::print(
+        {QStringLiteral("Pfadkunde maze run on a bench clock: time per drawing step beyond "
+                        "the pause, µs"),
+         bench::fixed(1000 * clockWall / mazeSteps, 1)
+             + (allPaused ? QString() : QStringLiteral(", **pauses missing**")),
+         QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+}
+
+// One queens run for 8 as a user makes it: choose the queens, click " Acht Damen", start, open
+// every gate at once. Returns the wall time per solution in ms, or a negative number when the run
+// did not go as the program promises.
+double runQueensForEight(TfrmPfadkunde &window)
+{
+    window.HM12Click(&window);
+    platform::ListBox *list = window.DamenAuswahl;
+    list->scrollToItem(list->item(0), QAbstractItemView::PositionAtTop);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    if (QueenCount != 8)
+        return -1;
+    bench::settle();
+    bench::ClickWhenShown gate(window.panTor);
+    const std::int64_t start = bench::nowNs();
+    bench::click(window.btnGreen);
+    const std::int64_t end = bench::nowNs();
+    if (SolutionCount != queensSolutions || gate.clicks() != queensSolutions)
+        return -1;
+    return double(end - start) / 1e6 / queensSolutions;
+}
+
+void reportQueens(TfrmPfadkunde &window, int runs)
+{
+    std::vector<double> perSolutionMs;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = runQueensForEight(window);
+        if (ms < 0) {
+            bench::print({QStringLiteral("Pfadkunde queens run for 8"),
+                          QStringLiteral("**the run failed**"), QStringLiteral("—"),
+                          QStringLiteral("—"), bench::verdict(false)});
+            return;
+        }
+        perSolutionMs.push_back(ms);
+    }
+    bench::print({QStringLiteral("Pfadkunde queens run for 8, gates opened at once: time per "
+                                 "solution, ms (median of %1)")
+                      .arg(runs),
+                  bench::fixed(bench::medianOf(perSolutionMs), 3), QStringLiteral("—"),
+                  QStringLiteral("—"), QStringLiteral("—")});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bench::Options options = bench::parseOptions(argc, argv);
+    QApplication app(argc, argv);
+    platform::Application::prepare();
+    // The sounds play synchronously and would make up most of a run at pause 0: the benchmark
+    // works in its own folder, where the wave files are missing and every sound is skipped.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    TfrmPfadkunde window;
+    window.onActivate = nullptr;
+    if (!bench::showExposed(&window)) {
+        std::fputs("Pfadkunde: the window was never exposed\n", stderr);
+        return 1;
+    }
+    window.HM11Click(&window);
+    if (options.pauses) {
+        bench::comparePauses(QStringLiteral("Pfadkunde `PauseFor`"), &PauseFor,
+                             bench::PauseEnd::AfterMs, bench::pauseCases(options.quick));
+    }
+    reportMaze(window, options.runs());
+    reportQueens(window, options.runs());
+    return 0;
+}

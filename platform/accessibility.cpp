@@ -1,0 +1,129 @@
+// The interfaces through which assistive tools read the platform's own controls.
+#include "accessibility.h"
+
+#include "accessibleTable.h"
+#include "image.h"
+#include "label.h"
+#include "panel.h"
+#include "symbolGrid.h"
+
+#include <QAccessibleWidget>
+#include <QRegularExpression>
+
+namespace platform {
+
+namespace {
+
+// A panel or label: it is named by its caption, and a panel that is clicked is a button.
+class AccessibleCaption : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCaption(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return name();
+        // The given name says which line this is, also while it shows a message.
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::Role role() const override
+    {
+        // Asked each time: the program may give the role after the interface was made.
+        if (auto *panel = qobject_cast<const Panel *>(widget()))
+            return panel->accessibleRole();
+        return QAccessible::StaticText;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (role() == QAccessible::Button)
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        auto *panel = qobject_cast<Panel *>(widget());
+        if (panel && role() == QAccessible::Button && action == pressAction()) {
+            // The same press, release and click that the mouse gives.
+            emit panel->mousePressed(Qt::LeftButton);
+            emit panel->mouseReleased(Qt::LeftButton);
+            emit panel->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QString name() const
+    {
+        if (auto *panel = qobject_cast<const Panel *>(widget()))
+            return accessibleCaptionName(panel, panel->caption(), panel->symbolCaption());
+        if (auto *label = qobject_cast<const Label *>(widget()))
+            return accessibleCaptionName(
+                label,
+                label->caption().replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")),
+                                         QStringLiteral(" ")),
+                false);
+        return widget()->accessibleName();
+    }
+};
+
+QAccessibleInterface *platformFactory(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (qobject_cast<Panel *>(widget) || qobject_cast<Label *>(widget))
+        return new AccessibleCaption(widget);
+    if (auto *grid = qobject_cast<SymbolGrid *>(widget))
+        return new AccessibleCellTable(grid, grid);
+    // A picture may be given its cells after a tool first asked for it.
+    if (auto *image = qobject_cast<Image *>(widget))
+        return new AccessibleCellTable(image, image, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(platformFactory);
+}
+
+QString accessibleCaptionName(const QWidget *widget, const QString &caption, bool symbol)
+{
+    if (symbol || caption.trimmed().isEmpty())
+        return widget->accessibleName();
+    return caption;
+}
+
+void notifyAccessible(QWidget *widget, QAccessible::Event event, int child)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(widget, event);
+    if (child >= 0)
+        e.setChild(child);
+    QAccessible::updateAccessibility(&e);
+}
+
+void notifyCellChanged(QWidget *widget, int col, int row)
+{
+    auto *cells = dynamic_cast<AccessibleCells *>(widget);
+    if (!QAccessible::isActive() || !cells)
+        return;
+    notifyAccessible(widget, QAccessible::NameChanged, row * cells->accessibleColumnCount() + col);
+}
+
+} // namespace platform

@@ -1,0 +1,196 @@
+# A screen reader's view of the running Pfadkunde through AT-SPI: it closes the About box, picks
+# the maze, sets the pause to 0 and starts the run with the tool's own actions, then reads the
+# message line and a few board cells while the run waits at the first exit, checks that the
+# message and the cell writes were announced, and opens the gate.
+# Usage: atspiTest.py <folder of Pfadkunde>
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+EXIT_MESSAGE = "Ausgang wurde gefunden.    Weiter mit < TASTE > ..."
+TIMEOUT_S = int(os.environ.get("ATSPI_TIMEOUT", "90"))
+DEBUG = bool(os.environ.get("ATSPI_DEBUG"))
+
+program_dir = sys.argv[1]
+events = []  # (what changed, its new name) for the watched objects
+watched = {}  # object path: what it is
+controls = {}  # the controls found once, by what they are
+failures = []
+started = time.monotonic()
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def on_name_change(event):
+    # A run writes hundreds of cells a second; only the watched objects are asked their name, so
+    # that the events do not pile up behind the questions.
+    what = watched.get(event.source.path)
+    if what is None:
+        return
+    try:
+        events.append((what, event.source.name))
+    except Exception as error:  # the source may be gone already
+        print(f"unread event {event.type}: {error}", file=sys.stderr)
+        return
+    if DEBUG:
+        print("event", round(time.monotonic() - started, 3), events[-1], file=sys.stderr)
+
+
+def walk(node):
+    yield node
+    if node.getRoleName() == "table":
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(role, name, showing=True):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.name != "Pfadkunde":
+            continue
+        for node in walk(app):
+            if node.getRoleName() == role and node.name.strip() == name.strip():
+                if not showing or node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node
+    return None
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+# Each step is an action and the sign that it took effect; an action that shows no effect within
+# a second is done again, since the program may not have been ready for it.
+def close_about_box():
+    press(find("push button", "OK"))
+
+
+def about_box_closed():
+    # The title screen is hidden while the About box is open and shown when it has closed.
+    return find("label", "Ein Demonstrationsprogramm") is not None
+
+
+def choose_maze():
+    press(find("menu item", "(1) Wege aus dem Torvelin", showing=False))
+
+
+def maze_shown():
+    board = find("table", "Spielbrett")
+    if board is None:
+        return False
+    controls["board"] = board
+    controls["message line"] = find("status bar", "Meldungszeile")
+    controls["gate"] = find("push button", "Weiter", showing=False)
+    watched[controls["message line"].path] = "message line"
+    for row, col in ((6, 8), (11, 20)):
+        watched[board.queryTable().getAccessibleAt(row, col).path] = f"cell {row},{col}"
+    return True
+
+
+def set_pause_to_zero():
+    find("slider", "Pausenzeit").queryValue().currentValue = 0.0
+
+
+def pause_is_zero():
+    return find("label", "0/0") is not None
+
+
+def start_run():
+    press(find("push button", "Start"))
+
+
+def run_waits_at_first_exit():
+    return (controls["message line"].name == EXIT_MESSAGE
+            and controls["gate"].getState().contains(pyatspi.STATE_SHOWING))
+
+
+def read_cells():
+    # The run waits at (12, 20); its trail reaches from the start to the cell above the exit.
+    table = controls["board"].queryTable()
+    for (row, col), kind in {(12, 20): "Ausgang", (11, 20): "Spur", (6, 8): "Spur",
+                             (1, 1): "Wand", (0, 0): "Weg"}.items():
+        shown = table.getAccessibleAt(row, col).name
+        check(shown == kind, f"cell {row},{col} reads {shown!r}, not {kind!r}")
+
+
+def exit_announced():
+    # The run waits at the gate, so the events come in while the names still hold.
+    return ("message line", EXIT_MESSAGE) in events and ("cell 11,20", "Spur") in events
+
+
+def open_gate():
+    press(controls["gate"])
+
+
+def gate_opening_announced():
+    # Opening the gate clears the line, which is announced once more.
+    return [what for what, _ in events].count("message line") >= 2
+
+
+steps = [(close_about_box, about_box_closed), (choose_maze, maze_shown),
+         (set_pause_to_zero, pause_is_zero), (start_run, run_waits_at_first_exit),
+         (read_cells, exit_announced), (open_gate, gate_opening_announced)]
+last_action = None
+
+
+def tick():
+    global last_action
+    if time.monotonic() - started > TIMEOUT_S:
+        failures.append(f"timed out at step {steps[0][0].__name__}")
+        pyatspi.Registry.stop()
+        return False
+    action, done = steps[0]
+    try:
+        if last_action is not None and done():
+            steps.pop(0)
+            last_action = None
+            if not steps:
+                pyatspi.Registry.stop()
+                return False
+            action, done = steps[0]
+        if last_action is None or time.monotonic() - last_action > 1.0:
+            if DEBUG:
+                print("step", round(time.monotonic() - started, 3), action.__name__,
+                      file=sys.stderr)
+            action()
+            last_action = time.monotonic()
+    except Exception as error:  # the tree changes under us while the program works
+        print(f"retrying {action.__name__}: {error}", file=sys.stderr)
+    return True
+
+
+# While its main loop runs, the client would answer from a cache that keeps "showing" for the
+# controls of a closed window; every question goes to the program instead.
+pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
+pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   SDL_AUDIODRIVER="dummy")
+program = subprocess.Popen(["./Pfadkunde"], cwd=program_dir, env=environment)
+try:
+    GLib.timeout_add(100, tick)
+    pyatspi.Registry.start()
+finally:
+    program.kill()
+    program.wait()
+
+announced = [name for what, name in events if what == "message line"]
+check(announced[:1] == [EXIT_MESSAGE], f"the message line announced {announced!r}")
+for cell in ("cell 6,8", "cell 11,20"):
+    names = [name for what, name in events if what == cell]
+    check("Spur" in names, f"{cell} announced {names!r}")
+
+if failures:
+    print("FAILED:\n  " + "\n  ".join(failures))
+    sys.exit(1)
+print(f"AT-SPI: message line and cells read; {len(events)} changes announced")
