@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every preset and runs every check; CI runs exactly this.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+
+# --- dev: warnings as errors, the whole suite
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev
+
+# --- asan: the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
