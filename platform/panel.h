@@ -30,6 +30,8 @@ public:
     // What the panel is to assistive tools: a line of text unless told otherwise.
     void setAccessibleRole(QAccessible::Role role) { m_role = role; }
     QAccessible::Role accessibleRole() const { return m_role; }
+    // A click as the mouse gives it: press, release and click of the primary button.
+    void click();
 
 signals:
     void captionChanged(const QString &caption);
