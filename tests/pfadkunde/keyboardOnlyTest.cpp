@@ -2,6 +2,7 @@
 // run and a queens run for four back to the title, without a single mouse event.
 #include "pfadkundeProgram.h"
 
+#include "mouseWatch.h"
 #include "testClock.h"
 
 #include <QApplication>
@@ -9,33 +10,6 @@
 namespace {
 
 const QString ExitMessage = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
-
-// Counts every mouse event that reaches any object of the program.
-class MouseWatch : public QObject
-{
-public:
-    MouseWatch() { qApp->installEventFilter(this); }
-    ~MouseWatch() override { qApp->removeEventFilter(this); }
-
-    int events = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            ++events;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -76,6 +50,9 @@ TEST_F(KeyboardOnly, MazeAndQueensRunFromTheStartToTheTitle)
 
     chooseByKeys(window->HM11);
     EXPECT_EQ(state(), states::mazeReady);
+    ASSERT_TRUE(userActions::tabTo(window->Pausenanzeige));
+    userActions::typeKey(Qt::Key_Home);
+    EXPECT_EQ(window->labPause->caption(), QStringLiteral("0/0"));
     openGatesWithKeys();
     userActions::typeKey(Qt::Key_F5);
     EXPECT_EQ(gateMessages, QStringList(4, ExitMessage));
@@ -99,5 +76,24 @@ TEST_F(KeyboardOnly, MazeAndQueensRunFromTheStartToTheTitle)
     userActions::typeKey(Qt::Key_Escape);
     EXPECT_EQ(state(), states::title);
 
-    EXPECT_EQ(mouse.events, 0);
+    EXPECT_EQ(mouse.events(), 0);
+}
+
+// The list shows one entry at a time, and its first is already selected: Space or Enter picks
+// the entry shown, as a click on it does.
+TEST_F(KeyboardOnly, SpaceOrEnterPicksTheQueensEntryShown)
+{
+    start();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        chooseByKeys(window->HM12);
+        ASSERT_TRUE(userActions::tabTo(window->DamenAuswahl));
+        userActions::typeKey(key);
+        EXPECT_EQ(state(), states::queensReady("92 Lösungen")) << key;
+        userActions::typeKey(Qt::Key_Escape);
+    }
+    // Any other entry is reached with the arrow keys; each step picks at once.
+    chooseByKeys(window->HM12);
+    ASSERT_TRUE(userActions::tabTo(window->DamenAuswahl));
+    userActions::typeKey(Qt::Key_Down);
+    EXPECT_EQ(state(), states::queensReady("40 Lösungen"));
 }
