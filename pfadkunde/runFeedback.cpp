@@ -26,15 +26,15 @@ void PlayWave(const QString &FileName, bool Synchron)
 void TfrmPfadkunde::SetButtonState(std::uint8_t State)
 {
     switch (State) {
-    case 0:
+    case btDisabled:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(false);
         break;
-    case 1:
+    case btEnabled:
         btnGreen->setEnabled(true);
         btnRed->setEnabled(true);
         break;
-    case 2:
+    case btStopOnly:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(true);
         break;
