@@ -50,7 +50,7 @@ void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
     if (!Sound.isEmpty())
         PlayWave(Sound, true);
     panTor->setVisible(true);
-    platform::waitUntil([this] { return GateOpen; });
+    platform::waitUntil([] { return GateOpen; });
     GateOpen = false;
     panTor->setVisible(false);
     panMeldung->setCaption(QString());
