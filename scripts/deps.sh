@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
+    # The second compiler of the clang preset.
+    clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-dev
     libgtest-dev googletest
