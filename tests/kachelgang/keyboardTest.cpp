@@ -54,7 +54,7 @@ TEST_F(Keyboard, WholeWalkAndCloseWithTabSpaceAndEnter)
         return true;
     });
     QTimer::singleShot(0, window.get(), [] { userActions::typeKey(Qt::Key_Return); });
-    QTimer::singleShot(10000, qApp, [] {
+    QTimer::singleShot(10000, window.get(), [] {
         ADD_FAILURE() << "the main loop did not end";
         QCoreApplication::exit(1);
     });
