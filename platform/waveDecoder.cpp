@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr qint64 maxConversionBytes = 128 * 1024 * 1024;
+// Resampling to the device rate multiplies the samples by the ratio of the rates, so a rate of a
+// few hertz would make a tiny file fill hundreds of megabytes. 8000 Hz is the lowest rate in use.
+constexpr int minSampleRate = 8000;
 
 std::uint32_t readLe32(const char *bytes)
 {
@@ -55,6 +58,8 @@ qint64 checkedWaveEnd(const QByteArray &bytes)
 std::optional<WaveSamples> convertToDeviceFormat(const SDL_AudioSpec &fileFormat, const Uint8 *pcm,
                                                  Uint32 length)
 {
+    if (fileFormat.freq < minSampleRate)
+        return {};
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq,
                           waveDeviceFormat, waveDeviceChannels, waveDeviceRate)
@@ -93,7 +98,13 @@ std::optional<WaveSamples> decodeWave(QByteArray bytes)
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(source, 1, &fileFormat, &pcm, &length))
         return {};
-    std::optional<WaveSamples> samples = convertToDeviceFormat(fileFormat, pcm, length);
+    // Only whole frames are converted: SDL hands on a cut last frame, which the converter would
+    // turn into a cut device frame. A file without one whole frame has nothing to play.
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * fileFormat.channels;
+    const Uint32 wholeFrames = frameBytes > 0 ? length - length % frameBytes : 0;
+    std::optional<WaveSamples> samples;
+    if (wholeFrames > 0)
+        samples = convertToDeviceFormat(fileFormat, pcm, wholeFrames);
     SDL_FreeWAV(pcm);
     return samples;
 }
