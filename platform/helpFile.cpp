@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,6 +20,9 @@ constexpr int maxNesting = 32;
 constexpr int maxAnchors = 1000;
 constexpr int maxCells = 2000;
 constexpr int maxWordLength = 500;
+// Each table inside a table doubles the layout work. Tables also come to nest where a row or cell
+// is left open, which the text alone does not show, so the parsed document is measured.
+constexpr int maxTableNesting = 3;
 
 QString aboutFile(const QString &fileName, const char *what)
 {
@@ -94,6 +99,22 @@ bool hasManageableShape(const QString &text)
     return anchors <= maxAnchors && cells <= maxCells;
 }
 
+bool nestsAtMost(const QTextFrame *frame, int levels)
+{
+    const QList<QTextFrame *> children = frame->childFrames();
+    return children.isEmpty()
+        || (levels > 0
+            && std::all_of(children.begin(), children.end(),
+                           [levels](const QTextFrame *c) { return nestsAtMost(c, levels - 1); }));
+}
+
+bool hasManageableTables(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    return nestsAtMost(document.rootFrame(), maxTableNesting);
+}
+
 bool isPlainText(const QString &text)
 {
     for (const QChar c : text) {
@@ -130,7 +151,7 @@ HelpText readHelpFile(const QString &fileName)
     if (text.trimmed().isEmpty())
         return {{}, aboutFile(fileName, "ist leer.")};
     if (decode.hasError() || !isPlainText(text) || !text.contains(u"<html", Qt::CaseInsensitive)
-        || !hasManageableShape(text))
+        || !hasManageableShape(text) || !hasManageableTables(text))
         return {{}, aboutFile(fileName, "ist beschädigt oder keine Hilfedatei.")};
     return {text, {}};
 }
