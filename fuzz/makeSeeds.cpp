@@ -23,7 +23,8 @@ QByteArray readFile(const QString &path)
 void writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
 {
     QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
         std::exit(1);
     }
@@ -74,11 +75,14 @@ void writeTiles(const QDir &tiles, const QDir &out)
     writeFile(out, QStringLiteral("top-down.bmp"), topDown);
 
     // The other forms of pixel data, small.
-    writeFile(out, QStringLiteral("mono.bmp"), bitmap(8, 2, 1, 0, 2, QByteArray("\x55\0\0\0\xaa\0\0\0", 8)));
+    writeFile(out, QStringLiteral("mono.bmp"),
+              bitmap(8, 2, 1, 0, 2, QByteArray("\x55\0\0\0\xaa\0\0\0", 8)));
     writeFile(out, QStringLiteral("rle8.bmp"),
-              bitmap(8, 2, 8, 1, 4, QByteArray("\x08\x01\x00\x00\x04\x02\x00\x04\x01\x02\x03\x00\x00\x01", 14)));
-    writeFile(out, QStringLiteral("rle4.bmp"),
-              bitmap(8, 2, 4, 2, 4, QByteArray("\x08\x12\x00\x00\x00\x02\x01\x01\x04\x21\x00\x01", 12)));
+              bitmap(8, 2, 8, 1, 4,
+                     QByteArray("\x08\x01\x00\x00\x04\x02\x00\x04\x01\x02\x03\x00\x00\x01", 14)));
+    writeFile(
+        out, QStringLiteral("rle4.bmp"),
+        bitmap(8, 2, 4, 2, 4, QByteArray("\x08\x12\x00\x00\x00\x02\x01\x01\x04\x21\x00\x01", 12)));
     QByteArray fields = bitmap(2, 2, 16, 3, 0, QByteArray(8, '\x5a'));
     fields.insert(54, le(0xf800, 4) + le(0x07e0, 4) + le(0x001f, 4));
     putLe(fields, 10, 66, 4);
@@ -94,14 +98,16 @@ QByteArray wave(int tag, int channels, int rate, int bits, int blockAlign, const
     QByteArray format = le(std::uint32_t(tag), 2) + le(std::uint32_t(channels), 2)
         + le(std::uint32_t(rate), 4) + le(std::uint32_t(rate * blockAlign), 4)
         + le(std::uint32_t(blockAlign), 2) + le(std::uint32_t(bits), 2);
-    QByteArray body = "WAVEfmt " + le(16, 4) + format + "data" + le(std::uint32_t(data.size()), 4) + data;
+    QByteArray body
+        = "WAVEfmt " + le(16, 4) + format + "data" + le(std::uint32_t(data.size()), 4) + data;
     return "RIFF" + le(std::uint32_t(body.size()), 4) + body;
 }
 
 void writeWaves(const QDir &pfadkunde, const QDir &out)
 {
     for (const char *name : {"go.wav", "carosel.wav"})
-        writeFile(out, QString::fromLatin1(name), readFile(pfadkunde.filePath(QString::fromLatin1(name))));
+        writeFile(out, QString::fromLatin1(name),
+                  readFile(pfadkunde.filePath(QString::fromLatin1(name))));
     const QByteArray go = readFile(pfadkunde.filePath(QStringLiteral("go.wav")));
     writeFile(out, QStringLiteral("cut.wav"), go.left(go.size() / 2));
     writeFile(out, QStringLiteral("header-only.wav"), go.left(44));
@@ -114,10 +120,13 @@ void writeWaves(const QDir &pfadkunde, const QDir &out)
     writeFile(out, QStringLiteral("float.wav"), wave(3, 1, 48000, 32, 4, samples));
     writeFile(out, QStringLiteral("alaw.wav"), wave(6, 1, 8000, 8, 1, samples));
     writeFile(out, QStringLiteral("mulaw.wav"), wave(7, 1, 8000, 8, 1, samples));
-    writeFile(out, QStringLiteral("six-channels.wav"), wave(1, 6, 44100, 16, 12, samples.left(384)));
+    writeFile(out, QStringLiteral("six-channels.wav"),
+              wave(1, 6, 44100, 16, 12, samples.left(384)));
     // The compressed encodings carry more in their fmt chunk than the 16 bytes written here.
-    writeFile(out, QStringLiteral("ima-adpcm.wav"), wave(0x11, 1, 22050, 4, 256, QByteArray(512, '\x11')));
-    writeFile(out, QStringLiteral("ms-adpcm.wav"), wave(2, 1, 22050, 4, 256, QByteArray(512, '\x22')));
+    writeFile(out, QStringLiteral("ima-adpcm.wav"),
+              wave(0x11, 1, 22050, 4, 256, QByteArray(512, '\x11')));
+    writeFile(out, QStringLiteral("ms-adpcm.wav"),
+              wave(2, 1, 22050, 4, 256, QByteArray(512, '\x22')));
     QByteArray listFirst = wave(1, 1, 22050, 16, 2, samples);
     listFirst.insert(36, "LIST" + le(5, 4) + "INFOx\0");
     putLe(listFirst, 4, std::uint32_t(listFirst.size() - 8), 4);
@@ -147,7 +156,8 @@ void writeHelp(const QDir &pfadkunde, const QDir &out)
 int main(int argc, char **argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <tile folder> <Pfadkunde's folder> <seed folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <tile folder> <Pfadkunde's folder> <seed folder>\n",
+                     argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[3]));
