@@ -83,6 +83,9 @@ void writeTiles(const QDir &tiles, const QDir &out)
     writeFile(
         out, QStringLiteral("rle4.bmp"),
         bitmap(8, 2, 4, 2, 4, QByteArray("\x08\x12\x00\x00\x00\x02\x01\x01\x04\x21\x00\x01", 12)));
+    // Run-length code can claim a picture far larger than its runs.
+    writeFile(out, QStringLiteral("rle8-large.bmp"),
+              bitmap(4096, 4096, 8, 1, 4, QByteArray("\x00\x01", 2)));
     QByteArray fields = bitmap(2, 2, 16, 3, 0, QByteArray(8, '\x5a'));
     fields.insert(54, le(0xf800, 4) + le(0x07e0, 4) + le(0x001f, 4));
     putLe(fields, 10, 66, 4);
