@@ -13,6 +13,8 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
+    # The fuzz preset: clang with libFuzzer and its sanitizer runtimes.
+    clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
