@@ -274,6 +274,14 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
                            + table.repeated(10) + "</body></html>");
          },
          prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Lengths this large run the layout past the end of its fixed-point numbers.
+        {"table spacing beyond the layout's reach",
+         [] {
+             writeFile(helpName,
+                       "<html><body><table cellspacing=\"99999999\"><tr><td>a</td></tr></table>"
+                       "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
         {"huge",
          [] {
              QFile file(helpName);
