@@ -1,0 +1,74 @@
+// The window "Ablauf": the recursion of the run on view, live at every pause and stop.
+#pragma once
+
+#include "runModel.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace runview {
+
+class MarkerRow;
+
+class RunWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RunWindow(RunModel &model);
+    ~RunWindow() override;
+
+    // Shows what the model holds now.
+    void refresh();
+
+    QLabel *phaseLine() const { return m_phase; }
+    QListWidget *codeList() const { return m_code; }
+    QListWidget *callList() const { return m_calls; }
+    QCheckBox *steppingBox() const { return m_stepping; }
+    QPushButton *stepButton() const { return m_step; }
+    std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
+    // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
+    int counter(const QString &name) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct CounterField
+    {
+        QLabel *name = nullptr;
+        QLabel *value = nullptr;
+        int shown = -1;
+    };
+
+    void buildFor(Search search);
+    void showPhase();
+    void showCodeLine();
+    void showCounters();
+    void showCalls();
+    void showMarkers();
+    void showStepping();
+
+    RunModel &m_model;
+    std::optional<Search> m_builtFor;
+    QLabel *m_title;
+    QLabel *m_phase;
+    QListWidget *m_code;
+    int m_markedLine = -1;
+    std::array<CounterField, 7> m_counters;
+    QListWidget *m_calls;
+    QWidget *m_markers;
+    std::array<MarkerRow *, 3> m_markerRows {};
+    QCheckBox *m_stepping;
+    QPushButton *m_step;
+};
+
+} // namespace runview
