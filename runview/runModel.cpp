@@ -186,8 +186,10 @@ void RunModel::setStepping(bool on)
 
 void RunModel::step()
 {
-    if (m_waitingForStep)
-        m_stepGiven = true;
+    if (!waitingForStep())
+        return;
+    m_stepGiven = true;
+    changed();
 }
 
 bool RunModel::holdForStep()

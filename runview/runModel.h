@@ -92,7 +92,8 @@ public:
     // Stepping: while on, a pause of the run ends on step() instead of after its time.
     bool stepping() const { return m_stepping; }
     void setStepping(bool on);
-    bool waitingForStep() const { return m_waitingForStep; }
+    // True while a pause waits for a step that has not been given yet.
+    bool waitingForStep() const { return m_waitingForStep && !m_stepGiven; }
     void step();
     // Called at every pause of a run; while stepping is on, waits for a step and returns true.
     bool holdForStep();

@@ -4,6 +4,8 @@
 #include "placement.h"
 #include "runWindow.h"
 
+#include <QApplication>
+
 namespace runview {
 
 namespace {
@@ -24,6 +26,7 @@ void RunView::open()
     if (!m_window)
         m_window = std::make_unique<RunWindow>(m_model);
     RunWindow *window = m_window.get();
+    QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {
         if (window->isMinimized())
             window->showNormal();
@@ -35,6 +38,9 @@ void RunView::open()
     window->raise();
     if (!m_model.running())
         window->activateWindow();
+    else if (active && active != window)
+        // Some window systems activate every window shown; the run keeps the keyboard.
+        active->activateWindow();
 }
 
 } // namespace runview

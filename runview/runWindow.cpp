@@ -111,7 +111,18 @@ RunWindow::RunWindow(RunModel &model)
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
-    m_code->setSelectionMode(QAbstractItemView::NoSelection);
+    // The selection marks the line being executed, for the eye and for screen readers alike;
+    // a click elsewhere does not move it.
+    m_code->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_code, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem *marked = m_code->item(m_markedLine);
+        const QList<QListWidgetItem *> selected = m_code->selectedItems();
+        if (selected != QList<QListWidgetItem *> {marked} && !(selected.isEmpty() && !marked)) {
+            m_code->clearSelection();
+            if (marked)
+                marked->setSelected(true);
+        }
+    });
     m_code->setAccessibleName(QStringLiteral("Programmtext"));
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -234,9 +245,10 @@ void RunWindow::showCodeLine()
     const int line = m_model.codeLine();
     if (line == m_markedLine)
         return;
-    if (QListWidgetItem *old = m_code->item(m_markedLine))
-        old->setSelected(false);
+    QListWidgetItem *old = m_code->item(m_markedLine);
     m_markedLine = line;
+    if (old)
+        old->setSelected(false);
     if (QListWidgetItem *now = m_code->item(line)) {
         now->setSelected(true);
         m_code->scrollToItem(now);

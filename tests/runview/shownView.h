@@ -1,0 +1,79 @@
+// Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
+#pragma once
+
+#include "runWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace shownView {
+
+// One line of the open calls, "Suche(6, 8): rechts", as its two numbers and what it does.
+struct Call
+{
+    int first = -1;
+    int second = -1;
+    QString doing;
+    bool operator==(const Call &) const = default;
+};
+
+inline std::vector<Call> calls(const runview::RunWindow *view)
+{
+    static const QRegularExpression line(QStringLiteral("^\\w+\\((\\d+)(?:, (\\d+))?\\): (.*)$"));
+    std::vector<Call> shown;
+    const QListWidget *list = view->callList();
+    for (int i = 0; i < list->count(); ++i) {
+        const QRegularExpressionMatch m = line.match(list->item(i)->text());
+        if (!m.hasMatch()) {
+            shown.push_back({-1, -1, list->item(i)->text()});
+            continue;
+        }
+        shown.push_back({m.captured(1).toInt(), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt(),
+                         m.captured(3)});
+    }
+    return shown;
+}
+
+// The line of the code marked as being executed, or -1.
+inline int markedLine(const runview::RunWindow *view)
+{
+    const QListWidget *code = view->codeList();
+    int marked = -1;
+    for (int i = 0; i < code->count(); ++i) {
+        if (code->item(i)->isSelected())
+            marked = marked == -1 ? i : -2;
+    }
+    return marked;
+}
+
+// The word for a step from one cell to the next, by row and column.
+inline QString direction(int fromRow, int fromCol, int toRow, int toCol)
+{
+    if (toRow == fromRow && toCol == fromCol + 1)
+        return QStringLiteral("rechts");
+    if (toRow == fromRow + 1 && toCol == fromCol)
+        return QStringLiteral("unten");
+    if (toRow == fromRow && toCol == fromCol - 1)
+        return QStringLiteral("links");
+    if (toRow == fromRow - 1 && toCol == fromCol)
+        return QStringLiteral("oben");
+    return QStringLiteral("?");
+}
+
+// F2 pressed in `window` as a user does: to the control that has the focus.
+inline void pressF2(QWidget *window)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != window)
+        target = window;
+    QTest::keyClick(target, Qt::Key_F2);
+}
+
+} // namespace shownView
