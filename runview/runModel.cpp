@@ -119,7 +119,7 @@ void RunModel::notePause()
         m_line = code.clearPause;
         noteChangedFrom(m_calls.size() - 1);
     }
-    changed();
+    changed(Change::pause);
 }
 
 void RunModel::beginStop()

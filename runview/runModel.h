@@ -98,14 +98,16 @@ public:
     // Called at every pause of a run; while stepping is on, waits for a step and returns true.
     bool holdForStep();
 
-    // Told of a run's start and end, of every pause and stop, and of the stepping state.
-    std::function<void()> onChange;
+    // Told of a run's start and end, of every pause and stop, and of the stepping state. A pause
+    // comes many times a second at full speed; the rest is rare.
+    enum class Change { pause, other };
+    std::function<void(Change)> onChange;
 
 private:
-    void changed()
+    void changed(Change change = Change::other)
     {
         if (onChange)
-            onChange();
+            onChange(change);
     }
     void noteChangedFrom(std::size_t index) { m_changedFrom = std::min(m_changedFrom, index); }
 

@@ -1,7 +1,9 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
 #include "runWindow.h"
 
+#include "lineDelegate.h"
 #include "markerRow.h"
+#include "tick.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -17,6 +19,9 @@
 namespace runview {
 
 namespace {
+
+// About the frame time of a screen; a pause of a run at full speed lasts a millisecond.
+constexpr std::int32_t refreshIntervalMs = 50;
 
 struct CounterKind
 {
@@ -77,6 +82,14 @@ QString phaseText(const RunModel &model)
     return {};
 }
 
+// A label that paints its own background, so that a change of its text repaints only itself.
+QLabel *makeOpaqueLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
 QLabel *makeHeading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -92,7 +105,7 @@ RunWindow::RunWindow(RunModel &model)
     : QWidget(nullptr, Qt::Window)
     , m_model(model)
     , m_title(makeHeading({}, this))
-    , m_phase(new QLabel(this))
+    , m_phase(makeOpaqueLabel(this))
     , m_code(new QListWidget(this))
     , m_calls(new QListWidget(this))
     , m_markers(new QWidget(this))
@@ -104,6 +117,11 @@ RunWindow::RunWindow(RunModel &model)
     setAttribute(Qt::WA_QuitOnClose, false);
     // A running demonstration keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_refreshLater.setSingleShot(true);
+    connect(&m_refreshLater, &QTimer::timeout, this, [this] {
+        m_pauseShownAt = platform::tickCount();
+        refresh();
+    });
 
     m_phase->setWordWrap(true);
     m_phase->setAccessibleName(QStringLiteral("Stand"));
@@ -126,6 +144,8 @@ RunWindow::RunWindow(RunModel &model)
     m_code->setAccessibleName(QStringLiteral("Programmtext"));
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    m_code->setItemDelegate(new LineDelegate(m_code));
+    m_calls->setItemDelegate(new LineDelegate(m_calls));
     m_calls->setSelectionMode(QAbstractItemView::NoSelection);
     m_calls->setAccessibleName(QStringLiteral("Offene Aufrufe"));
     m_calls->setUniformItemSizes(true);
@@ -134,7 +154,7 @@ RunWindow::RunWindow(RunModel &model)
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];
         field.name = new QLabel(this);
-        field.value = new QLabel(this);
+        field.value = makeOpaqueLabel(this);
         field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field.value->setMinimumWidth(field.value->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
         field.name->setBuddy(field.value);
@@ -185,8 +205,21 @@ RunWindow::~RunWindow()
     m_model.onChange = nullptr;
 }
 
+void RunWindow::refreshSoon()
+{
+    const std::uint32_t now = platform::tickCount();
+    const auto since = static_cast<std::int32_t>(now - m_pauseShownAt);
+    if (since < 0 || since >= refreshIntervalMs) {
+        m_pauseShownAt = now;
+        refresh();
+    } else if (!m_refreshLater.isActive()) {
+        m_refreshLater.start(refreshIntervalMs - since);
+    }
+}
+
 void RunWindow::refresh()
 {
+    m_refreshLater.stop();
     const Search search = m_model.search();
     if (m_builtFor != search)
         buildFor(search);
@@ -319,7 +352,12 @@ void RunWindow::showStepping()
 void RunWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_model.onChange = [this] { refresh(); };
+    m_model.onChange = [this](RunModel::Change change) {
+        if (change == RunModel::Change::pause)
+            refreshSoon();
+        else
+            refresh();
+    };
     refresh();
 }
 
@@ -328,6 +366,7 @@ void RunWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     // A hidden window cannot be stepped from: the run goes on with timed pauses.
     m_model.onChange = nullptr;
+    m_refreshLater.stop();
     m_model.setStepping(false);
     m_stepping->setChecked(false);
 }

@@ -3,6 +3,7 @@
 
 #include "runModel.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,9 @@ public:
 
     // Shows what the model holds now.
     void refresh();
+    // Shows it now, or a moment later when the window was refreshed only just: a run at full
+    // speed pauses far more often than a screen can show.
+    void refreshSoon();
 
     QLabel *phaseLine() const { return m_phase; }
     QListWidget *codeList() const { return m_code; }
@@ -58,6 +62,9 @@ private:
     void showStepping();
 
     RunModel &m_model;
+    QTimer m_refreshLater;
+    // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
+    std::uint32_t m_pauseShownAt = 0;
     std::optional<Search> m_builtFor;
     QLabel *m_title;
     QLabel *m_phase;

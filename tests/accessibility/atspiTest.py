@@ -174,6 +174,23 @@ def read_view():
                    if node.getRoleName() == "label" and node.name == name and node.description]
         shown = counter[0].description if counter else None
         check(shown == value, f"the counter {name!r} reads {shown!r}, not {value!r}")
+    # Beside the main window, not over its board: the screen has room on the right.
+    frames = {}
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Pfadkunde":
+            for j in range(app.childCount):
+                frame = app.getChildAtIndex(j)
+                if frame is not None and frame.name.strip():
+                    frames[frame.name.strip()[:8]] = frame.queryComponent().getExtents(
+                        pyatspi.DESKTOP_COORDS)
+    view, main = frames.get("Ablauf"), frames.get("Tutorial")
+    check(view is not None and main is not None, f"frames found: {sorted(frames)}")
+    if view is not None and main is not None:
+        apart = view.x >= main.x + main.width or view.x + view.width <= main.x
+        check(apart, f"Ablauf at {view.x},{view.y} {view.width}x{view.height} lies over the "
+                     f"main window at {main.x},{main.y} {main.width}x{main.height}")
 
 
 def open_gate():

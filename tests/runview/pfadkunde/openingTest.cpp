@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextDocumentFragment>
 
 using Opening = PfadkundeView;
@@ -136,18 +135,6 @@ TEST_F(Opening, F2DoesNothingWhileAModalBoxIsOpen)
     window->close();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(view() == nullptr || !view()->isVisible());
-}
-
-TEST_F(Opening, ItOpensBesideTheWindowWhereTheScreenHasRoom)
-{
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const int room = std::max(screen.right() - frame.right(), frame.left() - screen.left());
-    if (room < 360 + 8)
-        GTEST_SKIP() << "no room beside the window on this screen";
-    openView();
-    EXPECT_FALSE(view()->frameGeometry().intersects(frame));
-    EXPECT_TRUE(screen.contains(view()->frameGeometry()));
 }
 
 TEST(HelpCode, TheWindowShowsThePseudoCodeOfTheHelpFile)
