@@ -81,9 +81,9 @@ void TfrmPfadkunde::ShowSolution()
 
 void TfrmPfadkunde::RunQueens()
 {
-    const runview::RunTrace Run(Ablauf->model(), runview::Search::queens,
-                                {QueenColumn, ColumnTaken, DiagSumTaken, DiagDiffStore,
-                                 DiagDiffBias, QueenCount});
+    const runview::RunTrace Run(
+        Ablauf->model(), runview::Search::queens,
+        {QueenColumn, ColumnTaken, DiagSumTaken, DiagDiffStore, DiagDiffBias, QueenCount});
     Anzeigefeld->setVisible(true);
     PaintBoard();
     TryRow(1);

@@ -88,9 +88,8 @@ void TfrmPfadkunde::CreateControls()
 
 void TfrmPfadkunde::CreateRunView()
 {
-    Ablauf = new runview::RunView(this, [] {
-        return ActiveDemo == 2 ? runview::Search::queens : runview::Search::maze;
-    });
+    Ablauf = new runview::RunView(
+        this, [] { return ActiveDemo == 2 ? runview::Search::queens : runview::Search::maze; });
     // Whichever control has the focus; a modal box open over the window holds the key back.
     auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);

@@ -9,9 +9,9 @@ namespace platform {
 
 struct SideWindowSize
 {
-    int width;     // wanted
+    int width; // wanted
     int narrowest; // below this it goes over the owner instead
-    int lowest;    // least height; otherwise as high as the owner
+    int lowest; // least height; otherwise as high as the owner
 };
 
 // Right of the owner if there is room on the screen, else left of it, else over it at an offset

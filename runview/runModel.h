@@ -38,8 +38,8 @@ struct QueensMarkers
 {
     const std::uint8_t *queenColumn = nullptr; // by row, 1..count
     const std::uint8_t *columnTaken = nullptr; // by column, 1..count
-    const std::uint8_t *sumTaken = nullptr;    // by row + column, 2..2 count
-    const std::uint8_t *diffTaken = nullptr;   // by row - column + diffBias
+    const std::uint8_t *sumTaken = nullptr; // by row + column, 2..2 count
+    const std::uint8_t *diffTaken = nullptr; // by row - column + diffBias
     int diffBias = 0;
     std::int32_t count = 0;
 };

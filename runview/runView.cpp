@@ -16,8 +16,7 @@ constexpr platform::SideWindowSize windowSize {440, 360, 560};
 
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
-{
-}
+{ }
 
 RunView::~RunView() = default;
 

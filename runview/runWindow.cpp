@@ -102,15 +102,15 @@ QLabel *makeHeading(const QString &text, QWidget *parent)
 } // namespace
 
 RunWindow::RunWindow(RunModel &model)
-    : QWidget(nullptr, Qt::Window)
-    , m_model(model)
-    , m_title(makeHeading({}, this))
-    , m_phase(makeOpaqueLabel(this))
-    , m_code(new QListWidget(this))
-    , m_calls(new QListWidget(this))
-    , m_markers(new QWidget(this))
-    , m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this))
-    , m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this))
+    : QWidget(nullptr, Qt::Window),
+      m_model(model),
+      m_title(makeHeading({}, this)),
+      m_phase(makeOpaqueLabel(this)),
+      m_code(new QListWidget(this)),
+      m_calls(new QListWidget(this)),
+      m_markers(new QWidget(this)),
+      m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
+      m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this))
 {
     setWindowTitle(QStringLiteral("Ablauf"));
     setWindowModality(Qt::NonModal);
@@ -156,7 +156,8 @@ RunWindow::RunWindow(RunModel &model)
         field.name = new QLabel(this);
         field.value = makeOpaqueLabel(this);
         field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field.value->setMinimumWidth(field.value->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        field.value->setMinimumWidth(
+            field.value->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
         field.name->setBuddy(field.value);
         counterGrid->addWidget(field.name, int(i), 0);
         counterGrid->addWidget(field.value, int(i), 1);

@@ -35,8 +35,8 @@ inline std::vector<Call> calls(const runview::RunWindow *view)
             shown.push_back({-1, -1, list->item(i)->text()});
             continue;
         }
-        shown.push_back({m.captured(1).toInt(), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt(),
-                         m.captured(3)});
+        shown.push_back({m.captured(1).toInt(),
+                         m.captured(2).isEmpty() ? -1 : m.captured(2).toInt(), m.captured(3)});
     }
     return shown;
 }

@@ -149,7 +149,7 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
         int value;
     };
     const Figure finals[] = {
-        {"Aufrufe bisher", 1 + 4 * 117}, {"Aufruftiefe jetzt", 0}, {"größte Aufruftiefe", 61},
+        {"Aufrufe bisher", 1 + 4 * 117}, {"Aufruftiefe jetzt", 0},  {"größte Aufruftiefe", 61},
         {"markierte Felder jetzt", 0},   {"betretene Felder", 117}, {"Pausen", 234},
         {"erreichte Ausgänge", 1},
     };
@@ -169,21 +169,23 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
     int held = 0;
     std::vector<Route> firstRoutes;
     auto done = std::make_shared<bool>(false);
-    userActions::repeatUntil([&, done] {
-        if (window->btnWeiter->isVisible())
-            window->btnWeiter->click();
-        else if (view()->stepButton()->isEnabled()) {
-            if (held < 4)
-                firstRoutes.push_back(route.back());
-            if (++held < 10) {
-                view()->stepButton()->setFocus();
-                QTest::keyClick(view()->stepButton(), Qt::Key_Space);
-            } else {
-                view()->steppingBox()->click();
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->btnWeiter->isVisible())
+                window->btnWeiter->click();
+            else if (view()->stepButton()->isEnabled()) {
+                if (held < 4)
+                    firstRoutes.push_back(route.back());
+                if (++held < 10) {
+                    view()->stepButton()->setFocus();
+                    QTest::keyClick(view()->stepButton(), Qt::Key_Space);
+                } else {
+                    view()->steppingBox()->click();
+                }
             }
-        }
-        return *done;
-    }, 1);
+            return *done;
+        },
+        1);
     window->btnStart->click();
     *done = true;
     // The tip of the route at each held pause: the dead end at (2, 1) is entered and left, one
@@ -196,8 +198,8 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
 
 TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
 {
-    for (QWidget *control : {static_cast<QWidget *>(window->btnStart),
-                             static_cast<QWidget *>(window->btnBeenden)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(window->btnStart), static_cast<QWidget *>(window->btnBeenden)}) {
         control->setFocus();
         ASSERT_TRUE(control->hasFocus());
         openView();

@@ -49,9 +49,9 @@ protected:
         if (view()->counter(QStringLiteral("Aufruftiefe jetzt")) != int(calls.size()))
             faults.push_back(at + ": depth");
         if (!calls.empty()) {
-            const QString innermost
-                = marking ? QStringLiteral("markiert, Pause")
-                          : QStringLiteral("alle vier versucht, wieder frei, Pause");
+            const QString innermost = marking
+                ? QStringLiteral("markiert, Pause")
+                : QStringLiteral("alle vier versucht, wieder frei, Pause");
             if (calls.back().doing != innermost)
                 faults.push_back(at + ": innermost " + calls.back().doing.toStdString());
         }
@@ -93,8 +93,9 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
         EXPECT_EQ(calls.size(), trail.size() + 1) << at;
         EXPECT_TRUE(startsWithTrail(calls)) << at;
         ASSERT_LT(stops, 4);
-        EXPECT_EQ(calls.back(), (shownView::Call {exits[stops].row, exits[stops].col,
-                                                  QStringLiteral("Ausgang erreicht")}))
+        EXPECT_EQ(calls.back(),
+                  (shownView::Call {exits[stops].row, exits[stops].col,
+                                    QStringLiteral("Ausgang erreicht")}))
             << at;
         EXPECT_EQ(shownView::markedLine(view()), exitLine) << at;
         EXPECT_EQ(view()->counter(QStringLiteral("erreichte Ausgänge")), stops + 1) << at;
@@ -112,7 +113,7 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
         int value;
     };
     const Figure finals[] = {
-        {"Aufrufe bisher", 433},       {"Aufruftiefe jetzt", 0}, {"größte Aufruftiefe", 70},
+        {"Aufrufe bisher", 433},       {"Aufruftiefe jetzt", 0},  {"größte Aufruftiefe", 70},
         {"markierte Felder jetzt", 0}, {"betretene Felder", 108}, {"Pausen", 217},
         {"erreichte Ausgänge", 4},
     };
@@ -161,24 +162,26 @@ TEST_F(MazeStepping, EachPauseEndsOnlyOnTheNextStepAndTheGatesStayAsTheyAre)
     std::vector<std::string> faults;
     int gates = 0;
     auto done = std::make_shared<bool>(false);
-    userActions::repeatUntil([&, done] {
-        if (window->panTor->isVisible()) {
-            if (view()->stepButton()->isEnabled())
-                faults.push_back("the step button is usable at a gate");
-            ++gates;
-            userActions::click(window->panTor);
-        } else if (view()->stepButton()->isEnabled()) {
-            // Each stepped pause shows the state it holds; the board waits meanwhile.
-            if (held == 0 && trail != std::vector<BoardCell> {{6, 8}})
-                faults.push_back("the first step does not hold the first mark");
-            // The user steps with the button and with Space, by turns.
-            if (++held % 2)
-                userActions::click(view()->stepButton());
-            else
-                QTest::keyClick(view()->callList(), Qt::Key_Space);
-        }
-        return *done;
-    }, 1);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible()) {
+                if (view()->stepButton()->isEnabled())
+                    faults.push_back("the step button is usable at a gate");
+                ++gates;
+                userActions::click(window->panTor);
+            } else if (view()->stepButton()->isEnabled()) {
+                // Each stepped pause shows the state it holds; the board waits meanwhile.
+                if (held == 0 && trail != std::vector<BoardCell> {{6, 8}})
+                    faults.push_back("the first step does not hold the first mark");
+                // The user steps with the button and with Space, by turns.
+                if (++held % 2)
+                    userActions::click(view()->stepButton());
+                else
+                    QTest::keyClick(view()->callList(), Qt::Key_Space);
+            }
+            return *done;
+        },
+        1);
     userActions::click(window->btnGreen);
     *done = true;
     EXPECT_EQ(faults, std::vector<std::string>());
@@ -191,17 +194,19 @@ TEST_F(MazeStepping, EachPauseEndsOnlyOnTheNextStepAndTheGatesStayAsTheyAre)
 TEST_F(MazeStepping, TurningItOffMidRunGoesOnWithTimedPausesAtOnce)
 {
     auto done = std::make_shared<bool>(false);
-    userActions::repeatUntil([&, done] {
-        if (window->panTor->isVisible())
-            userActions::click(window->panTor);
-        else if (view()->stepButton()->isEnabled()) {
-            if (++held < 5)
-                userActions::click(view()->stepButton());
-            else
-                view()->steppingBox()->click();
-        }
-        return *done;
-    }, 1);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible())
+                userActions::click(window->panTor);
+            else if (view()->stepButton()->isEnabled()) {
+                if (++held < 5)
+                    userActions::click(view()->stepButton());
+                else
+                    view()->steppingBox()->click();
+            }
+            return *done;
+        },
+        1);
     userActions::click(window->btnGreen);
     *done = true;
     EXPECT_EQ(held, 5);
@@ -214,17 +219,19 @@ TEST_F(MazeStepping, TurningItOffMidRunGoesOnWithTimedPausesAtOnce)
 TEST_F(MazeStepping, ClosingTheWindowLetsTheRunGoOnByItself)
 {
     auto done = std::make_shared<bool>(false);
-    userActions::repeatUntil([&, done] {
-        if (window->panTor->isVisible())
-            userActions::click(window->panTor);
-        else if (view()->isVisible() && view()->stepButton()->isEnabled()) {
-            if (++held < 3)
-                userActions::click(view()->stepButton());
-            else
-                view()->close();
-        }
-        return *done;
-    }, 1);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible())
+                userActions::click(window->panTor);
+            else if (view()->isVisible() && view()->stepButton()->isEnabled()) {
+                if (++held < 3)
+                    userActions::click(view()->stepButton());
+                else
+                    view()->close();
+            }
+            return *done;
+        },
+        1);
     userActions::click(window->btnGreen);
     *done = true;
     EXPECT_EQ(held, 3);
