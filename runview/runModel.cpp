@@ -58,7 +58,7 @@ void RunModel::beginRun(Search search, const QueensMarkers &markers)
     m_calls.clear();
     m_changedFrom = 0;
     m_counters = {};
-    changed();
+    changed(Change::runStartOrEnd);
 }
 
 void RunModel::endRun()
@@ -68,7 +68,7 @@ void RunModel::endRun()
     m_calls.clear();
     m_changedFrom = 0;
     m_counters.markedNow = 0;
-    changed();
+    changed(Change::runStartOrEnd);
 }
 
 void RunModel::enterCall(Cell cell)

@@ -98,9 +98,10 @@ public:
     // Called at every pause of a run; while stepping is on, waits for a step and returns true.
     bool holdForStep();
 
-    // Told of a run's start and end, of every pause and stop, and of the stepping state. A pause
-    // comes many times a second at full speed; the rest is rare.
-    enum class Change { pause, other };
+    // Told of a run's start and end, of every pause and stop, and of the stepping state. Pauses
+    // come many times a second at full speed, and a run's start or end is followed or preceded
+    // by one at once; the rest waits for the user.
+    enum class Change { pause, runStartOrEnd, other };
     std::function<void(Change)> onChange;
 
 private:

@@ -1,7 +1,7 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
 #include "runWindow.h"
 
-#include "lineDelegate.h"
+#include "lineList.h"
 #include "markerRow.h"
 #include "tick.h"
 
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,7 +20,7 @@ namespace runview {
 namespace {
 
 // About the frame time of a screen; a pause of a run at full speed lasts a millisecond.
-constexpr std::int32_t refreshIntervalMs = 50;
+constexpr std::int32_t refreshIntervalMs = 100;
 
 struct CounterKind
 {
@@ -106,8 +105,8 @@ RunWindow::RunWindow(RunModel &model)
       m_model(model),
       m_title(makeHeading({}, this)),
       m_phase(makeOpaqueLabel(this)),
-      m_code(new QListWidget(this)),
-      m_calls(new QListWidget(this)),
+      m_code(new LineList(QStringLiteral("Programmtext"), this)),
+      m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
       m_markers(new QWidget(this)),
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
       m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this))
@@ -129,26 +128,7 @@ RunWindow::RunWindow(RunModel &model)
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
-    // The selection marks the line being executed, for the eye and for screen readers alike;
-    // a click elsewhere does not move it.
-    m_code->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_code, &QListWidget::itemSelectionChanged, this, [this] {
-        QListWidgetItem *marked = m_code->item(m_markedLine);
-        const QList<QListWidgetItem *> selected = m_code->selectedItems();
-        if (selected != QList<QListWidgetItem *> {marked} && !(selected.isEmpty() && !marked)) {
-            m_code->clearSelection();
-            if (marked)
-                marked->setSelected(true);
-        }
-    });
-    m_code->setAccessibleName(QStringLiteral("Programmtext"));
-    m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    m_code->setItemDelegate(new LineDelegate(m_code));
-    m_calls->setItemDelegate(new LineDelegate(m_calls));
-    m_calls->setSelectionMode(QAbstractItemView::NoSelection);
-    m_calls->setAccessibleName(QStringLiteral("Offene Aufrufe"));
-    m_calls->setUniformItemSizes(true);
+    m_calls->setFollowsEnd(true);
 
     auto *counterGrid = new QGridLayout;
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
@@ -156,8 +136,10 @@ RunWindow::RunWindow(RunModel &model)
         field.name = new QLabel(this);
         field.value = makeOpaqueLabel(this);
         field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field.value->setMinimumWidth(
-            field.value->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        // A label of fixed size takes a new text without laying out the window anew.
+        field.value->setFixedSize(
+            field.value->fontMetrics().horizontalAdvance(QStringLiteral("000000")),
+            field.value->fontMetrics().height() + 2);
         field.name->setBuddy(field.value);
         counterGrid->addWidget(field.name, int(i), 0);
         counterGrid->addWidget(field.value, int(i), 1);
@@ -210,12 +192,20 @@ void RunWindow::refreshSoon()
 {
     const std::uint32_t now = platform::tickCount();
     const auto since = static_cast<std::int32_t>(now - m_pauseShownAt);
-    if (since < 0 || since >= refreshIntervalMs) {
+    if (m_firstPause || since < 0 || since >= refreshIntervalMs) {
+        m_firstPause = false;
         m_pauseShownAt = now;
         refresh();
     } else if (!m_refreshLater.isActive()) {
         m_refreshLater.start(refreshIntervalMs - since);
     }
+}
+
+void RunWindow::refreshLater()
+{
+    m_firstPause = true;
+    if (!m_refreshLater.isActive())
+        m_refreshLater.start(refreshIntervalMs);
 }
 
 void RunWindow::refresh()
@@ -245,12 +235,11 @@ void RunWindow::buildFor(Search search)
 {
     m_builtFor = search;
     m_title->setText(titleOf(search));
-    m_code->clear();
+    m_code->truncate(0);
+    m_code->setMarked(-1);
     for (const char *line : codeOf(search).lines)
-        m_code->addItem(QString::fromUtf8(line));
-    m_code->setFixedHeight(m_code->sizeHintForRow(0) * m_code->count() + 2 * m_code->frameWidth()
-                           + 4);
-    m_markedLine = -1;
+        m_code->setLine(m_code->count(), QString::fromUtf8(line));
+    m_code->setFixedHeight(m_code->rowHeight() * m_code->count() + 2);
     const auto &kinds = countersOf(search);
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];
@@ -262,7 +251,7 @@ void RunWindow::buildFor(Search search)
             field.value->setAccessibleName(field.name->text());
         }
     }
-    m_calls->clear();
+    m_calls->truncate(0);
     m_markers->setVisible(search == Search::queens);
     // The queens run makes no pauses, so there is nothing to step.
     m_stepping->setVisible(search != Search::queens);
@@ -276,17 +265,7 @@ void RunWindow::showPhase()
 
 void RunWindow::showCodeLine()
 {
-    const int line = m_model.codeLine();
-    if (line == m_markedLine)
-        return;
-    QListWidgetItem *old = m_code->item(m_markedLine);
-    m_markedLine = line;
-    if (old)
-        old->setSelected(false);
-    if (QListWidgetItem *now = m_code->item(line)) {
-        now->setSelected(true);
-        m_code->scrollToItem(now);
-    }
+    m_code->setMarked(m_model.codeLine());
 }
 
 void RunWindow::showCounters()
@@ -307,22 +286,11 @@ void RunWindow::showCounters()
 
 void RunWindow::showCalls()
 {
-    const std::vector<OpenCall> &calls = m_model.openCalls();
+    const std::size_t calls = m_model.openCalls().size();
     const std::size_t from = std::min(m_model.takeChangedFrom(), std::size_t(m_calls->count()));
-    const bool grown = calls.size() != std::size_t(m_calls->count());
-    while (std::size_t(m_calls->count()) > calls.size())
-        delete m_calls->takeItem(m_calls->count() - 1);
-    for (std::size_t i = from; i < calls.size(); ++i) {
-        const QString text = m_model.callText(i);
-        if (QListWidgetItem *item = m_calls->item(int(i))) {
-            if (item->text() != text)
-                item->setText(text);
-        } else {
-            m_calls->addItem(text);
-        }
-    }
-    if (grown)
-        m_calls->scrollToBottom();
+    m_calls->truncate(int(calls));
+    for (std::size_t i = from; i < calls; ++i)
+        m_calls->setLine(int(i), m_model.callText(i));
 }
 
 void RunWindow::showMarkers()
@@ -356,6 +324,8 @@ void RunWindow::showEvent(QShowEvent *event)
     m_model.onChange = [this](RunModel::Change change) {
         if (change == RunModel::Change::pause)
             refreshSoon();
+        else if (change == RunModel::Change::runStartOrEnd)
+            refreshLater();
         else
             refresh();
     };

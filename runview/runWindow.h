@@ -11,11 +11,11 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace runview {
 
+class LineList;
 class MarkerRow;
 
 class RunWindow : public QWidget
@@ -30,10 +30,12 @@ public:
     // Shows it now, or a moment later when the window was refreshed only just: a run at full
     // speed pauses far more often than a screen can show.
     void refreshSoon();
+    // Shows it a moment later, unless a pause or a stop is shown before.
+    void refreshLater();
 
     QLabel *phaseLine() const { return m_phase; }
-    QListWidget *codeList() const { return m_code; }
-    QListWidget *callList() const { return m_calls; }
+    LineList *codeList() const { return m_code; }
+    LineList *callList() const { return m_calls; }
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
@@ -65,13 +67,14 @@ private:
     QTimer m_refreshLater;
     // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
     std::uint32_t m_pauseShownAt = 0;
+    // The first pause of a run is shown at once.
+    bool m_firstPause = true;
     std::optional<Search> m_builtFor;
     QLabel *m_title;
     QLabel *m_phase;
-    QListWidget *m_code;
-    int m_markedLine = -1;
+    LineList *m_code;
     std::array<CounterField, 7> m_counters;
-    QListWidget *m_calls;
+    LineList *m_calls;
     QWidget *m_markers;
     std::array<MarkerRow *, 3> m_markerRows {};
     QCheckBox *m_stepping;

@@ -1,11 +1,13 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
+#include "lineList.h"
 #include "runWindow.h"
+#include "userActions.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -28,11 +30,11 @@ inline std::vector<Call> calls(const runview::RunWindow *view)
 {
     static const QRegularExpression line(QStringLiteral("^\\w+\\((\\d+)(?:, (\\d+))?\\): (.*)$"));
     std::vector<Call> shown;
-    const QListWidget *list = view->callList();
+    const runview::LineList *list = view->callList();
     for (int i = 0; i < list->count(); ++i) {
-        const QRegularExpressionMatch m = line.match(list->item(i)->text());
+        const QRegularExpressionMatch m = line.match(list->line(i));
         if (!m.hasMatch()) {
-            shown.push_back({-1, -1, list->item(i)->text()});
+            shown.push_back({-1, -1, list->line(i)});
             continue;
         }
         shown.push_back({m.captured(1).toInt(),
@@ -44,13 +46,14 @@ inline std::vector<Call> calls(const runview::RunWindow *view)
 // The line of the code marked as being executed, or -1.
 inline int markedLine(const runview::RunWindow *view)
 {
-    const QListWidget *code = view->codeList();
-    int marked = -1;
-    for (int i = 0; i < code->count(); ++i) {
-        if (code->item(i)->isSelected())
-            marked = marked == -1 ? i : -2;
-    }
-    return marked;
+    return view->codeList()->marked();
+}
+
+// Waits until the window shows the end of the run, which it does a moment after the run's end.
+inline bool showsRunEnded(const runview::RunWindow *view)
+{
+    return userActions::waitFor(
+        [view] { return view->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")); });
 }
 
 // The word for a step from one cell to the next, by row and column.

@@ -114,7 +114,7 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
 {
     TestClock clock;
     openView();
-    EXPECT_EQ(view()->codeList()->item(0)->text(), QStringLiteral("Suche(Spalte, Zeile):"));
+    EXPECT_EQ(view()->codeList()->line(0), QStringLiteral("Suche(Spalte, Zeile):"));
     std::vector<std::string> faults;
     int greatestRoute = 0;
     clock.onIdle = [&] {
@@ -142,6 +142,7 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
     EXPECT_EQ(faults, std::vector<std::string>());
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(greatestRoute, 60);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
 
     struct Figure
     {

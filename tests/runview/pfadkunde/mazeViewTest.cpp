@@ -106,6 +106,7 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
     EXPECT_EQ(faults, std::vector<std::string>());
     EXPECT_EQ(stops, 4);
     EXPECT_EQ(greatestMarked, 69);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
 
     struct Figure
     {

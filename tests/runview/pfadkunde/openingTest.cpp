@@ -33,7 +33,7 @@ QStringList shownCode(const runview::RunWindow *view)
 {
     QStringList lines;
     for (int i = 0; i < view->codeList()->count(); ++i)
-        lines << view->codeList()->item(i)->text();
+        lines << view->codeList()->line(i);
     return lines;
 }
 

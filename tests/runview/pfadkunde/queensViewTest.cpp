@@ -82,6 +82,7 @@ TEST_F(QueensView, EverySolutionShowsItsCallsAndTheTakenMarkers)
         EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), solutions);
     });
     EXPECT_EQ(solutions, 92);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
     EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), 92);
     EXPECT_EQ(view()->counter(QStringLiteral("gesetzte Damen")), 2056);
     EXPECT_EQ(view()->counter(QStringLiteral("größte Aufruftiefe")), 8);
