@@ -165,6 +165,16 @@ void LineList::setMarked(int index)
     updateRow(index);
 }
 
+QSize LineList::sizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 40, rowHeight() * 16};
+}
+
+QSize LineList::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 6};
+}
+
 int LineList::rowHeight() const
 {
     return fontMetrics().height() + 2;

@@ -27,6 +27,9 @@ public:
     // When the entries do not all fit, show the last ones; the wheel and the arrow keys look back.
     void setFollowsEnd(bool follows) { m_followsEnd = follows; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     int rowHeight() const;
     int firstShown() const;
     int shownRows() const;

@@ -141,10 +141,15 @@ RunWindow::RunWindow(RunModel &model)
             field.value->fontMetrics().horizontalAdvance(QStringLiteral("000000")),
             field.value->fontMetrics().height() + 2);
         field.name->setBuddy(field.value);
-        counterGrid->addWidget(field.name, int(i), 0);
-        counterGrid->addWidget(field.value, int(i), 1);
+        // Two columns of counters, so that the open calls keep most of the height.
+        const int row = int(i) / 2;
+        const int col = 3 * (int(i) % 2);
+        counterGrid->addWidget(field.name, row, col);
+        counterGrid->addWidget(field.value, row, col + 1);
     }
-    counterGrid->setColumnStretch(2, 1);
+    counterGrid->setColumnMinimumWidth(2, 16);
+    counterGrid->setColumnStretch(5, 1);
+    counterGrid->setVerticalSpacing(2);
 
     auto *markerGrid = new QGridLayout(m_markers);
     markerGrid->setContentsMargins(0, 0, 0, 0);

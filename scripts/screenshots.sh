@@ -130,7 +130,7 @@ shot "$main" pfadkunde-damen 1
 stop "$pid"
 
 # The window "Ablauf" beside the maze search: opened with F2 before the start, "Einzelschritt"
-# ticked with its access key, then 70 steps with Space in that window.
+# ticked with its access key, then 40 steps with Space in that window.
 pid=$(start pfadkunde Pfadkunde)
 main=$(window_of "$pid" Tutorial)
 close_about "$pid"
@@ -141,7 +141,7 @@ sleep 0.5
 xdotool key alt+e
 pfadkunde_click "$main" 52 463
 xdotool windowactivate --sync "$ablauf"
-for _ in $(seq 70); do
+for _ in $(seq 40); do
     xdotool key space
     sleep 0.05
 done
