@@ -88,8 +88,9 @@ void TfrmPfadkunde::CreateControls()
 
 void TfrmPfadkunde::CreateRunView()
 {
-    Ablauf = new runview::RunView(
-        this, [] { return ActiveDemo == 2 ? runview::Search::queens : runview::Search::maze; });
+    Ablauf = new runview::RunView(this, [] {
+        return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
+    });
     // Whichever control has the focus; a modal box open over the window holds the key back.
     auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);
@@ -192,13 +193,13 @@ void TfrmPfadkunde::CreateQueensChoice()
 void TfrmPfadkunde::FormCreate(QObject *)
 {
     setMenuItems(HptMenu);
-    ActiveDemo = 0;
+    ActiveDemo = dmNone;
     GateOpen = false;
 }
 
 void TfrmPfadkunde::FormShow(QObject *)
 {
-    SetButtonState(0);
+    SetButtonState(btDisabled);
     PauseMs = 100;
     labPause->setCaption(QStringLiteral("1/100"));
     Pausenanzeige->setPosition(1);

@@ -199,12 +199,7 @@ bool RunModel::holdForStep()
     m_waitingForStep = true;
     m_stepGiven = false;
     changed();
-    for (;;) {
-        platform::processMessages();
-        if (m_stepGiven || !m_stepping)
-            break;
-        platform::waitForMessages(-1);
-    }
+    platform::waitUntil([this] { return m_stepGiven || !m_stepping; });
     m_waitingForStep = false;
     m_stepGiven = false;
     changed();
