@@ -10,7 +10,7 @@ namespace runview {
 
 namespace {
 
-constexpr platform::SideWindowSize windowSize {440, 360, 560};
+constexpr platform::SideWindowSize windowSize {440, 360, 680};
 
 } // namespace
 
