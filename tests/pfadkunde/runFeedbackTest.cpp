@@ -163,7 +163,7 @@ TEST_F(RunFeedback, AnyLetterDigitSpaceOrEnterOpensTheGate)
                            {Qt::Key_0, {}},
                            {Qt::Key_9, {}},
                            {Qt::Key_3, Qt::KeypadModifier}};
-    const Key leavingShut[] = {{Qt::Key_F2, {}},
+    const Key leavingShut[] = {{Qt::Key_F3, {}},
                                {Qt::Key_Tab, {}},
                                {Qt::Key_Right, {}},
                                {Qt::Key_Shift, {}},
@@ -179,7 +179,12 @@ TEST_F(RunFeedback, AnyLetterDigitSpaceOrEnterOpensTheGate)
         bool pressed = false;
         userActions::repeatUntil([&] {
             if (!window->panTor->isVisible())
-                return false;
+                return pressed;
+            if (pressed) {
+                ADD_FAILURE() << "gate " << gates << " stayed shut";
+                window->panTor->click();
+                return true;
+            }
             for (const Key &k : leavingShut)
                 userActions::typeKey(k.key, k.modifiers);
             if (focus)
@@ -193,7 +198,8 @@ TEST_F(RunFeedback, AnyLetterDigitSpaceOrEnterOpensTheGate)
             EXPECT_TRUE(window->panTor->isVisible()) << "gate " << gates;
             pressed = true;
             userActions::typeKey(opener.key, opener.modifiers);
-            return true;
+            // Done once the gate has opened; a gate still shut is caught at the next call.
+            return !window->panTor->isVisible();
         });
         window->WaitAtGate(QStringLiteral("Halt"), QString());
         EXPECT_TRUE(pressed) << "gate " << gates << " opened before its key";
