@@ -17,6 +17,14 @@ namespace platform {
 
 namespace {
 
+AnnouncementListener s_listener;
+
+// Someone to tell: an assistive tool, or a test.
+bool listened()
+{
+    return s_listener || QAccessible::isActive();
+}
+
 // Time after which a window that has not become active has its text told all the same.
 constexpr int activationPatienceMs = 1000;
 
@@ -67,12 +75,16 @@ QString oneLine(QString text)
 
 void announce(QWidget *source, const QString &text)
 {
-    if (!source || !QAccessible::isActive() || text.trimmed().isEmpty())
+    if (!source || !listened() || text.trimmed().isEmpty())
         return;
     auto *announcement = source->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcement)
         announcement = new Announcement(source);
     announcement->setText(text);
+    if (s_listener)
+        s_listener(source, text);
+    if (!QAccessible::isActive())
+        return;
     // Being shown is what makes a screen reader speak a notification.
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
@@ -80,12 +92,17 @@ void announce(QWidget *source, const QString &text)
 
 void announceOnceActive(QWidget *window, const QString &text)
 {
-    if (!window || !QAccessible::isActive() || text.trimmed().isEmpty())
+    if (!window || !listened() || text.trimmed().isEmpty())
         return;
     if (window->isActiveWindow())
         announce(window, text);
     else
         new PendingAnnouncement(window, text);
+}
+
+void setAnnouncementListener(AnnouncementListener listener)
+{
+    s_listener = std::move(listener);
 }
 
 QString shownTexts(const QWidget *window)

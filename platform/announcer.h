@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -21,6 +23,10 @@ void announceOnceActive(QWidget *window, const QString &text);
 // What a window shows as text in its labels and panels, in reading order: by lines from the top,
 // then from the left.
 QString shownTexts(const QWidget *window);
+
+// Lets a test hear what is told, also where no assistive tool listens; an empty one ends that.
+using AnnouncementListener = std::function<void(QObject *source, const QString &text)>;
+void setAnnouncementListener(AnnouncementListener listener);
 
 // The notification itself: no widget, only what assistive tools read. It is no child in the
 // tree of its source, so that the tree stays as the user sees it.

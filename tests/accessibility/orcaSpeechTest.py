@@ -57,8 +57,13 @@ class Orca:
         self.utterances = []  # (time, text), in the order spoken
         self.lines = threading.Condition()
         self.log = open(log_path, "w", encoding="utf-8")
+        self.last_lines = []
         self.ready = False
         self.prefs = tempfile.mkdtemp(prefix="orca-prefs-")
+        self.process = None
+        self.master = None
+
+    def _launch(self):
         master, slave = pty.openpty()
         self.process = subprocess.Popen(
             ["orca", "--debug-file=/dev/stdout", "--user-prefs", self.prefs,
@@ -66,13 +71,14 @@ class Orca:
             stdin=subprocess.DEVNULL, stdout=slave, stderr=subprocess.STDOUT)
         os.close(slave)
         self.master = master
-        threading.Thread(target=self._read, daemon=True).start()
+        self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.reader.start()
 
-    def _read(self):
+    def _read(self, master):
         rest = b""
         while True:
             try:
-                chunk = os.read(self.master, 65536)
+                chunk = os.read(master, 65536)
             except OSError:  # the terminal closes with Orca
                 chunk = b""
             if not chunk:
@@ -82,27 +88,35 @@ class Orca:
             rest += chunk
             *complete, rest = rest.split(b"\n")
             with self.lines:
+                if self.log.closed:
+                    return
                 for raw in complete:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.log.write(line + "\n")
+                    self.last_lines = (self.last_lines + [line])[-5:]
                     found = self.SPEECH.search(line)
                     if found:
                         self.utterances.append((time.monotonic(), found.group(1)))
                         note("spoken:", found.group(1))
                     elif "ORCA: Starting registry" in line:
                         self.ready = True
-                    elif "Other running instances" in line or "another" in line.lower():
-                        note("orca:", line)
                 self.lines.notify_all()
 
-    def wait_ready(self):
+    def start(self):
+        # Orca refuses to start beside another Orca of the same user; that one may be about to
+        # end, so the start is tried again for a while.
         deadline = time.monotonic() + ORCA_START_TIMEOUT_S
+        self._launch()
         with self.lines:
             while not self.ready:
-                if self.process.poll() is not None:
-                    raise Failed(f"Orca ended at its start with code {self.process.returncode}")
                 if time.monotonic() > deadline:
-                    raise Failed(f"Orca was not ready after {ORCA_START_TIMEOUT_S} s")
+                    raise Failed(f"Orca was not ready after {ORCA_START_TIMEOUT_S} s;"
+                                 f" its last words: {self.last_lines!r}")
+                if self.process.poll() is not None:
+                    note("Orca ended at its start:", self.last_lines)
+                    self.lines.wait(1)
+                    os.close(self.master)
+                    self._launch()
                 self.lines.wait(0.2)
 
     def mark(self):
@@ -135,6 +149,8 @@ class Orca:
             return sum(1 for _, u in self.utterances if plain(text) in plain(u))
 
     def stop(self):
+        if self.process is None:
+            return
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -142,8 +158,10 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.reader.join(2)
         os.close(self.master)
-        self.log.close()
+        with self.lines:
+            self.log.close()
         shutil.rmtree(self.prefs, ignore_errors=True)
 
 
@@ -186,6 +204,8 @@ class Program:
         return None
 
     def stop(self):
+        if self.process is None:
+            return
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
@@ -376,7 +396,7 @@ def main():
     pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
     orca = Orca(os.path.join(log_folder, f"orca-{which}.log"))
     try:
-        orca.wait_ready()
+        orca.start()
         if which == "pfadkunde":
             run_pfadkunde(orca, folder)
         else:
