@@ -84,9 +84,8 @@ private:
 class AccessibleAnnouncement : public QAccessibleObject
 {
 public:
-    explicit AccessibleAnnouncement(Announcement *announcement) : QAccessibleObject(announcement)
-    {
-    }
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleObject(announcement) { }
 
     QAccessibleInterface *parent() const override
     {

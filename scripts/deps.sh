@@ -9,8 +9,9 @@ packages=(
     fonts-symbola fonts-noto-core fonts-dejavu-core fonts-liberation fonts-liberation2
     fonts-leckerli-one
     xvfb xauth x11-utils xdotool
-    # The accessibility test: a session bus, the accessibility bus and an AT-SPI client.
-    dbus-daemon at-spi2-core python3-pyatspi
+    # The accessibility tests: a session bus, the accessibility bus, an AT-SPI client and the
+    # screen reader Orca, whose speech stays off in the tests.
+    dbus-daemon at-spi2-core python3-pyatspi orca
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
 )

@@ -244,8 +244,11 @@ def click(node):
     # A real click where the control lies: for the items whose action would run a modal box
     # inside the tool's call and so hold the answer back until the box is closed.
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                    str(box.y + box.height // 2), "click", "1"], check=True)
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=10)
 
 
 def showing(node):
@@ -275,8 +278,8 @@ def pfadkunde_steps(orca, program):
     until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title screen")
 
     # The maze with no pause between the steps.
-    until(lambda: press(program.find("menu item", "(1) Wege aus dem Torvelin", showing=False))
-          or True, "the maze's menu item")
+    press(until(lambda: program.find("menu item", "(1) Wege aus dem Torvelin", showing=False),
+                "the maze's menu item"))
     slider = until(lambda: program.find("slider", "Pausenzeit"), "the pause slider")
     slider.queryValue().currentValue = 0.0
     until(lambda: program.find("label", "0/0"), "the pause at 0")
@@ -296,7 +299,7 @@ def pfadkunde_steps(orca, program):
     orca.wait_for([END_MESSAGE], mark, "end of the maze run", finished)
 
     # The queens for four: both solutions.
-    press(program.find("push button", "Stopp"))
+    press(until(lambda: program.find("push button", "Stopp"), "Stopp after the maze"))
     until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title after Stopp")
     press(until(lambda: program.find("menu item", "(2) Problem der acht Damen", showing=False),
                 "the queens' menu item"))
@@ -305,16 +308,16 @@ def pfadkunde_steps(orca, program):
     def focus_in_list():
         if choice.getState().contains(pyatspi.STATE_FOCUSED):
             return True
-        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        xdotool("key", "Tab")
         time.sleep(0.2)
         return False
     until(focus_in_list, "the focus in the list")
     # End moves the selection to the last entry, " Vier Damen", and so picks it.
-    subprocess.run(["xdotool", "key", "End"], check=True)
+    xdotool("key", "End")
     until(lambda: program.find("label", "2 Lösungen") or program.find("panel", "2 Lösungen"),
           "the pick of four queens")
     mark = orca.mark()
-    press(program.find("push button", "Start"))
+    press(until(lambda: program.find("push button", "Start"), "Start for the queens"))
     for number in (1, 2):
         text = SOLUTION_MESSAGE.format(number)
         at_gate = lambda: showing(gate) and message_line.name == text
@@ -335,17 +338,21 @@ def pfadkunde_steps(orca, program):
 
     # The help window at its topic.
     mark = orca.mark()
-    press(program.find("push button", "Hilfe"))
+    press(until(lambda: program.find("push button", "Hilfe"), "the help button"))
     # A window of its own (Qt makes it a filler, not a frame), titled by the help file.
     help_open = lambda: program.find(None, contains="Hilfe –") is not None
     until(help_open, "the help window")
     orca.wait_for([HELP_TITLE], mark, "help window", help_open)
 
+    told_as_often_as_shown(orca, {EXIT_MESSAGE: 4, END_MESSAGE: 1, SOLUTION_MESSAGE.format(1): 1,
+                                  SOLUTION_MESSAGE.format(2): 1})
+
+
+def told_as_often_as_shown(orca, times):
     # Each stop is told once, not once more on the way out.
-    for text, times in ((EXIT_MESSAGE, 4), (END_MESSAGE, 1), (SOLUTION_MESSAGE.format(1), 1),
-                        (SOLUTION_MESSAGE.format(2), 1)):
-        if orca.count(text) != times:
-            failures.append(f"{text!r} was spoken {orca.count(text)} times, not {times}")
+    for text, shown in times.items():
+        if orca.count(text) != shown:
+            failures.append(f"{text!r} was spoken {orca.count(text)} times, not {shown}")
 
 
 # --- Kachelgang
@@ -355,7 +362,7 @@ def run_kachelgang(orca, folder):
     try:
         status = until(lambda: program.find("status bar", "Meldungszeile"), "the status line")
         start = until(lambda: program.find("push button", "Starten"), "the start button")
-        weiter = program.find("push button", "Weiter", showing=False)
+        weiter = until(lambda: program.find("push button", "Weiter", showing=False), "Weiter")
         mark = orca.mark()
         press(start)
         at_exit = lambda: showing(weiter) and status.name == "Ausgang gefunden"
@@ -366,6 +373,7 @@ def run_kachelgang(orca, folder):
         finished = lambda: status.name == "Durchlauf beendet"
         until(finished, "the end of the walk", timeout=120)
         orca.wait_for(["Durchlauf beendet"], mark, "the end of the walk", finished)
+        told_as_often_as_shown(orca, {"Ausgang gefunden": 1, "Durchlauf beendet": 1})
     finally:
         program.stop()
 

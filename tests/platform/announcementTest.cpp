@@ -36,9 +36,10 @@ TEST(Announcement, StatusLinesTellEachNewTextAndOtherLinesStaySilent)
     hiddenLine->setCaption(QStringLiteral("verborgen"));
     messageLine->setCaption(QStringLiteral("Ausgang wurde gefunden.")); // the same stop once more
 
-    EXPECT_EQ(spy.texts(), (QStringList {QStringLiteral("Ausgang wurde gefunden."),
-                                         QStringLiteral("Ausgang gefunden"),
-                                         QStringLiteral("Ausgang wurde gefunden.")}));
+    EXPECT_EQ(
+        spy.texts(),
+        (QStringList {QStringLiteral("Ausgang wurde gefunden."), QStringLiteral("Ausgang gefunden"),
+                      QStringLiteral("Ausgang wurde gefunden.")}));
     ASSERT_EQ(spy.told().size(), 3);
     EXPECT_EQ(spy.told()[0].source, messageLine);
     EXPECT_EQ(spy.told()[1].source, statusLabel);
@@ -97,8 +98,9 @@ TEST(Announcement, ABoxThatOpensTellsItsTextsInReadingOrderOnceItIsActive)
 
     ASSERT_EQ(spy.told().size(), 1);
     const AnnouncementSpy::Told told = spy.told().first();
-    EXPECT_EQ(told.text, QStringLiteral("TORVELIN. Demonstrationsprogramm zu Tutorial. "
-                                        "Version 1.0. © die Autoren."));
+    EXPECT_EQ(told.text,
+              QStringLiteral("TORVELIN. Demonstrationsprogramm zu Tutorial. "
+                             "Version 1.0. © die Autoren."));
     EXPECT_EQ(told.source, &box);
     // Told after the box became active, so that what is said of the box and its button comes
     // first instead of cutting the texts off.

@@ -406,7 +406,8 @@ TEST_F(HelpViewerTest, JumpTellsScreenReadersTheTopicsHeadingOrWhatIsWrong)
         ASSERT_NE(viewer, nullptr);
         const QString expected = c.told.isEmpty() ? viewer->notice() : c.told;
         ASSERT_FALSE(expected.isEmpty());
-        ASSERT_TRUE(userActions::waitFor([&] { return !spy.told().isEmpty(); })) << c.topic.toStdString();
+        ASSERT_TRUE(userActions::waitFor([&] { return !spy.told().isEmpty(); }))
+            << c.topic.toStdString();
         EXPECT_EQ(spy.texts(), QStringList {expected}) << c.topic.toStdString();
         EXPECT_EQ(spy.told().first().source, viewer);
     }
