@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +31,7 @@ constexpr int activationPatienceMs = 1000;
 class PendingAnnouncement : public QObject
 {
 public:
-    PendingAnnouncement(QWidget *window, const QString &text)
+    PendingAnnouncement(QWidget *window, const std::function<QString()> &text)
         : QObject(window), m_window(window), m_text(text)
     {
         window->installEventFilter(this);
@@ -56,19 +55,19 @@ private:
             return;
         m_told = true;
         if (m_window->isVisible())
-            announce(m_window, m_text);
+            announce(m_window, m_text());
         deleteLater();
     }
 
     QWidget *m_window;
-    QString m_text;
+    std::function<QString()> m_text;
     bool m_told = false;
 };
 
 QString oneLine(QString text)
 {
-    return text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral(" "))
-        .trimmed();
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.replace(lineEnd, QStringLiteral(" ")).trimmed();
 }
 
 } // namespace
@@ -90,12 +89,12 @@ void announce(QWidget *source, const QString &text)
     QAccessible::updateAccessibility(&shown);
 }
 
-void announceOnceActive(QWidget *window, const QString &text)
+void announceOnceActive(QWidget *window, const std::function<QString()> &text)
 {
-    if (!window || !listened() || text.trimmed().isEmpty())
+    if (!window || !listened())
         return;
     if (window->isActiveWindow())
-        announce(window, text);
+        announce(window, text());
     else
         new PendingAnnouncement(window, text);
 }

@@ -16,9 +16,10 @@ namespace platform {
 // alone, elsewhere with the word for a notification. An empty text tells nothing.
 void announce(QWidget *source, const QString &text);
 
-// Tells `text` as soon as `window` is the active window, so that what the screen reader says about
-// a window that has just opened, and about its focus, comes first.
-void announceOnceActive(QWidget *window, const QString &text);
+// Tells the text that `text` gives as soon as `window` is the active window, so that what the
+// screen reader says about a window that has just opened, and about its focus, comes first. The
+// text is asked for only where someone listens.
+void announceOnceActive(QWidget *window, const std::function<QString()> &text);
 
 // What a window shows as text in its labels and panels, in reading order: by lines from the top,
 // then from the left.

@@ -184,7 +184,7 @@ int Form::showModal()
     raise();
     activateWindow();
     // A box that opens over the program is read out, as a sighted user reads it on sight.
-    announceOnceActive(this, shownTexts(this));
+    announceOnceActive(this, [this] { return shownTexts(this); });
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     hide();

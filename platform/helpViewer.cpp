@@ -226,10 +226,10 @@ void HelpViewer::followLink(const QUrl &url)
 void HelpViewer::tellWhatIsShown()
 {
     // What a sighted user reads first: the notice above the page, else the topic's heading.
-    const QString shown = m_notice.isEmpty()
-        ? anchorBlock(m_browser->document(), m_topic).text().trimmed()
-        : m_notice;
-    announceOnceActive(this, shown);
+    announceOnceActive(this, [this] {
+        return m_notice.isEmpty() ? anchorBlock(m_browser->document(), m_topic).text().trimmed()
+                                  : m_notice;
+    });
 }
 
 void HelpViewer::placeBesideOwner(QWidget *owner)
