@@ -258,6 +258,32 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
              writeFile(helpName, html + "</body></html>");
          },
          prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Each table inside a table doubles the layout; a row left open nests all that follow.
+        {"tables nested deeply",
+         [] {
+             writeFile(helpName,
+                       "<html><body>" + QByteArray("<table><tr><td>").repeated(14)
+                           + QByteArray("Wort ").repeated(200)
+                           + QByteArray("</td></tr></table>").repeated(14) + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"a row without its start tag",
+         [] {
+             const QByteArray table = "<table border=1><tr><td>a</td><td><p>"
+                 + QByteArray("Wort ").repeated(200) + "</p></td></tr></table>";
+             writeFile(helpName,
+                       "<html><body><table><tr><td>a</td></tr><td>b</td></tr></table>"
+                           + table.repeated(10) + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Lengths this large run the layout past the end of its fixed-point numbers.
+        {"table spacing beyond the layout's reach",
+         [] {
+             writeFile(helpName,
+                       "<html><body><table cellspacing=\"99999999\"><tr><td>a</td></tr></table>"
+                       "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
         {"huge",
          [] {
              QFile file(helpName);
