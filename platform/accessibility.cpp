@@ -3,6 +3,7 @@
 
 #include "accessibleMenuItem.h"
 #include "accessibleTable.h"
+#include "announcer.h"
 #include "image.h"
 #include "label.h"
 #include "panel.h"
@@ -10,6 +11,7 @@
 #include "symbolGrid.h"
 #include "windowKeys.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QPointer>
@@ -43,6 +45,8 @@ public:
         // Asked each time: the program may give the role after the interface was made.
         if (auto *panel = qobject_cast<const Panel *>(widget()))
             return panel->accessibleRole();
+        if (auto *label = qobject_cast<const Label *>(widget()))
+            return label->accessibleRole();
         return QAccessible::StaticText;
     }
 
@@ -130,11 +134,38 @@ private:
     SpeedButton *button() const { return static_cast<SpeedButton *>(widget()); }
 };
 
+// A notification: read by its text, seen from its source, and no child that a walk of the tree
+// meets.
+class AccessibleAnnouncement : public QAccessibleObject
+{
+public:
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleObject(announcement) { }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcement *>(object())->text();
+        return {};
+    }
+};
+
 QAccessibleInterface *platformFactory(const QString &className, QObject *object)
 {
     // Asked once for each class the object derives from; answered for the object's own class.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
     if (auto *action = qobject_cast<QAction *>(object)) {
         if (!AccessibleMenuBarItem::givenName(action).isEmpty())
             return new AccessibleMenuBarItem(action);

@@ -1,4 +1,5 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
+#include "announcementSpy.h"
 #include "helpViewer.h"
 #include "messagePump.h"
 #include "tick.h"
@@ -409,5 +410,32 @@ TEST_F(HelpViewerTest, TheGeneratedHelpFileHasAllThreeTopics)
         EXPECT_EQ(viewer->browser()->document()->findBlock(at).blockFormat().headingLevel(), 1)
             << "each topic opens with its heading";
         EXPECT_LT(anchorOnScreen(viewer->browser(), topic).top(), 30);
+    }
+}
+
+TEST_F(HelpViewerTest, JumpTellsScreenReadersTheTopicsHeadingOrWhatIsWrong)
+{
+    writeFile(helpName, helpFile(allTopics));
+    struct Case
+    {
+        QString file;
+        QString topic;
+        QString told;
+    };
+    for (const Case &c :
+         {Case {helpName, QStringLiteral("IDH_1000"), QStringLiteral("Thema IDH_1000")},
+          Case {helpName, QStringLiteral("IDH_7"),
+                QStringLiteral("Das Thema »IDH_7« fehlt in der Hilfedatei »Torvelin.HLP«.")},
+          Case {QStringLiteral("Fehlt.HLP"), QStringLiteral("IDH_1000"), QString()}}) {
+        AnnouncementSpy spy;
+        platform::helpJump(&m_owner, c.file, c.topic);
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_NE(viewer, nullptr);
+        const QString expected = c.told.isEmpty() ? viewer->notice() : c.told;
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_TRUE(userActions::waitFor([&] { return !spy.told().isEmpty(); }))
+            << c.topic.toStdString();
+        EXPECT_EQ(spy.texts(), QStringList {expected}) << c.topic.toStdString();
+        EXPECT_EQ(spy.told().first().source, viewer);
     }
 }
