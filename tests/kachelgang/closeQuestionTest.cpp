@@ -64,7 +64,11 @@ protected:
     void passTheStop()
     {
         userActions::repeatUntil([this] {
-            if (window->btnWeiter->isVisible()) {
+            // The timer may fire again before the run has hidden Weiter: one stop, one count.
+            if (!window->btnWeiter->isVisible())
+                weiterClicked = false;
+            else if (!weiterClicked) {
+                weiterClicked = true;
                 ++stops;
                 userActions::click(window->btnWeiter);
             }
@@ -87,6 +91,7 @@ protected:
 
     TestClock clock;
     int stops = 0;
+    bool weiterClicked = false;
     int boxes = 0;
     int pausesWhileAsked = -1;
 };
