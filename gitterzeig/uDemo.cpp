@@ -4,9 +4,8 @@
 #include "colors.h"
 #include "fonts.h"
 #include "panel.h"
+#include "pushButton.h"
 #include "symbolGrid.h"
-
-#include <QPushButton>
 
 namespace colors = platform::colors;
 
@@ -54,9 +53,9 @@ QString CellKindName(const QString &Text)
     }
 }
 
-QPushButton *makeButton(QWidget *parent, const char *caption, int left)
+platform::PushButton *makeButton(QWidget *parent, const char *caption, int left)
 {
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto *button = new platform::PushButton(QString::fromUtf8(caption), parent);
     button->setGeometry(left, 4, 125, 25);
     button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
     return button;
@@ -68,8 +67,8 @@ TfrmDemo1::TfrmDemo1()
 {
     CreateControls();
     onShow = [this] { FormShow(this); };
-    connect(btnAusgeben, &QPushButton::clicked, this, [this] { btnAusgebenClick(this); });
-    connect(btnBeenden, &QPushButton::clicked, this, [this] { btnBeendenClick(this); });
+    connect(btnAusgeben, &platform::PushButton::clicked, this, [this] { btnAusgebenClick(this); });
+    connect(btnBeenden, &platform::PushButton::clicked, this, [this] { btnBeendenClick(this); });
 }
 
 void TfrmDemo1::CreateControls()

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "form.h"
+#include "pushButton.h"
 
 #include <cstdint>
 
 class QObject;
-class QPushButton;
 
 namespace platform {
 class Panel;
@@ -31,8 +31,8 @@ public:
 
     platform::SymbolGrid *Ausgabefeld;
     platform::Panel *Schaltleiste;
-    QPushButton *btnAusgeben;
-    QPushButton *btnBeenden;
+    platform::PushButton *btnAusgeben;
+    platform::PushButton *btnBeenden;
 
     void FormShow(QObject *Sender);
     void btnAusgebenClick(QObject *Sender);

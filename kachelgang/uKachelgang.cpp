@@ -8,12 +8,12 @@
 #include "image.h"
 #include "label.h"
 #include "messageBox.h"
+#include "pushButton.h"
 #include "runView.h"
 #include "windowIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
-#include <QPushButton>
 #include <QShortcut>
 
 namespace colors = platform::colors;
@@ -25,9 +25,9 @@ constexpr char CreditText[] = "© Tutorial »Wege aus dem Torvelin«";
 constexpr char CloseQuestion[] = "  Wollen Sie das Programm wirklich beenden ?  ";
 constexpr char CloseCaption[] = " Programm beenden";
 
-QPushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
+platform::PushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
 {
-    auto *Button = new QPushButton(QString::fromUtf8(Caption), Parent);
+    auto *Button = new platform::PushButton(QString::fromUtf8(Caption), Parent);
     Button->setGeometry(Left, 536, 75, 25);
     Button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
     return Button;
@@ -77,8 +77,8 @@ void TfrmBacktr::CreateControls()
     btnBeenden = new platform::BitButton(platform::BitButtonKind::Close, client);
     btnBeenden->setGeometry(392, 536, 100, 25);
     btnBeenden->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
-    connect(btnWeiter, &QPushButton::clicked, this, [this] { btnWeiterClick(this); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(this); });
+    connect(btnWeiter, &platform::PushButton::clicked, this, [this] { btnWeiterClick(this); });
+    connect(btnStart, &platform::PushButton::clicked, this, [this] { btnStartClick(this); });
 
     Copyright = new platform::Label(client);
     Copyright->move(288, 576);

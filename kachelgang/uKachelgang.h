@@ -4,6 +4,7 @@
 
 #include "bitmap.h"
 #include "form.h"
+#include "pushButton.h"
 
 #include <QRect>
 
@@ -11,7 +12,6 @@
 #include <cstdint>
 
 class QObject;
-class QPushButton;
 
 namespace runview {
 class RunView;
@@ -53,8 +53,8 @@ public:
 
     platform::Image *Bildflaeche;
     platform::Label *Anzeigefeld;
-    QPushButton *btnWeiter;
-    QPushButton *btnStart;
+    platform::PushButton *btnWeiter;
+    platform::PushButton *btnStart;
     platform::BitButton *btnBeenden;
     platform::Label *Copyright;
     // The window "Ablauf", which follows the walk's recursion; F2 opens it.

@@ -1,6 +1,7 @@
 // The title screen and the two menus of the main window.
 #include "uPfadkunde.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "fonts.h"
 #include "image.h"
@@ -59,6 +60,8 @@ void TfrmPfadkunde::CreateMenus()
     HM30 = new QAction(QStringLiteral("  &Beenden  "), this);
     // An empty caption would let the bar shrink; one blank keeps its height.
     OM10 = new QAction(QStringLiteral(" "), this);
+    platform::setAccessibleName(OM10,
+                                QStringLiteral("Menü während der Vorführung nicht verfügbar"));
 
     auto *auswahl = new QMenu(this);
     // A menu is a window of its own and takes no font from the main window by itself.

@@ -11,6 +11,7 @@
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
+#include "windowKeys.h"
 
 #include <QShortcut>
 
@@ -165,6 +166,13 @@ void TfrmPfadkunde::CreateButtonBar()
 
     // Labels and speed buttons are painted on their parent's surface, below its windowed controls.
     labPause->lower();
+
+    // The buttons and the gate take no focus; these keys reach them from anywhere in the window.
+    platform::bindKeys(btnGreen, {Qt::Key_F5});
+    platform::bindKeys(btnRed, {Qt::Key_Escape});
+    platform::bindKeys(btnHelp, {Qt::Key_F1});
+    // The gate's message asks for a key.
+    platform::bindKeys(panTor, platform::anyKey());
 }
 
 void TfrmPfadkunde::CreateQueensChoice()

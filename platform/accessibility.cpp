@@ -1,16 +1,22 @@
 // The interfaces through which assistive tools read the platform's own controls.
 #include "accessibility.h"
 
+#include "accessibleMenuItem.h"
 #include "accessibleTable.h"
 #include "announcer.h"
 #include "image.h"
 #include "label.h"
 #include "panel.h"
+#include "speedButton.h"
 #include "symbolGrid.h"
+#include "windowKeys.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace platform {
 
@@ -55,13 +61,17 @@ public:
     {
         auto *panel = qobject_cast<Panel *>(widget());
         if (panel && role() == QAccessible::Button && action == pressAction()) {
-            // The same press, release and click that the mouse gives.
-            emit panel->mousePressed(Qt::LeftButton);
-            emit panel->mouseReleased(Qt::LeftButton);
-            emit panel->clicked();
+            panel->click();
             return;
         }
         QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (role() == QAccessible::Button && action == pressAction())
+            return boundKeyNames(widget());
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
 private:
@@ -77,6 +87,51 @@ private:
                 false);
         return widget()->accessibleName();
     }
+};
+
+// A speed button, pressed by a tool or by the keys bound to it, which it names.
+class AccessibleSpeedButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSpeedButton(SpeedButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList {pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // The click may start a whole run; the tool gets its answer first. A button disabled
+        // meanwhile is not clicked.
+        QTimer::singleShot(0, button(), [button = QPointer<SpeedButton>(button())] {
+            if (button)
+                button->click();
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return boundKeyNames(button());
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    SpeedButton *button() const { return static_cast<SpeedButton *>(widget()); }
 };
 
 // A notification: read by its text, seen from its source, and no child that a walk of the tree
@@ -106,15 +161,23 @@ public:
 
 QAccessibleInterface *platformFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String(object->metaObject()->className()))
+    // Asked once for each class the object derives from; answered for the object's own class.
+    if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     if (auto *announcement = qobject_cast<Announcement *>(object))
         return new AccessibleAnnouncement(announcement);
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        if (!AccessibleMenuBarItem::givenName(action).isEmpty())
+            return new AccessibleMenuBarItem(action);
+        return nullptr;
+    }
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     if (qobject_cast<Panel *>(widget) || qobject_cast<Label *>(widget))
         return new AccessibleCaption(widget);
+    if (auto *button = qobject_cast<SpeedButton *>(widget))
+        return new AccessibleSpeedButton(button);
     if (auto *grid = qobject_cast<SymbolGrid *>(widget))
         return new AccessibleCellTable(grid, grid);
     // A picture may be given its cells after a tool first asked for it.

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
 class QWidget;
 
 namespace platform {
@@ -29,6 +30,9 @@ void installAccessibility();
 // The control's name for assistive tools: the text it shows, or its given name while it shows
 // none (an empty line, a symbol).
 QString accessibleCaptionName(const QWidget *widget, const QString &caption, bool symbol);
+
+// The name of a menu-bar item for assistive tools where its caption says nothing (a blank item).
+void setAccessibleName(QAction *action, const QString &name);
 
 // Tells assistive tools of a change, where one listens; without one it costs nothing.
 void notifyAccessible(QWidget *widget, QAccessible::Event event, int child = -1);

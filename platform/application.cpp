@@ -102,4 +102,9 @@ bool Application::terminated()
     return s_terminated;
 }
 
+void Application::forgetTermination()
+{
+    s_terminated = false;
+}
+
 } // namespace platform

@@ -33,6 +33,9 @@ public:
 
     // Prepares a QApplication that someone else created (tests); idempotent.
     static void prepare();
+    // Forgets an end asked for before, so that a test after one that ended the program starts
+    // like a new program.
+    static void forgetTermination();
 
 private:
     std::unique_ptr<QApplication> m_ownApp;

@@ -25,7 +25,7 @@ void addPixelPicture(QIcon &icon, const QImage &picture, QIcon::Mode mode)
 
 } // namespace
 
-BitButton::BitButton(BitButtonKind kind, QWidget *parent) : QPushButton(parent), m_kind(kind)
+BitButton::BitButton(BitButtonKind kind, QWidget *parent) : PushButton({}, parent), m_kind(kind)
 {
     const QImage glyph = closeGlyph();
     QIcon icon;

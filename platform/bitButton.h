@@ -2,13 +2,13 @@
 // window.
 #pragma once
 
-#include <QPushButton>
+#include "pushButton.h"
 
 namespace platform {
 
 enum class BitButtonKind { Close };
 
-class BitButton : public QPushButton
+class BitButton : public PushButton
 {
     Q_OBJECT
 public:

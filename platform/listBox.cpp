@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -82,6 +83,16 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
+    // Space and Enter take the selected entry, as a click on it does, so that the keyboard can
+    // also pick the entry already selected. (The list's own Space would search for the next
+    // entry that starts with a blank.)
+    const bool confirms = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter;
+    if (confirms && !(event->modifiers() & ~Qt::KeypadModifier) && itemIndex() >= 0) {
+        event->accept();
+        emit clicked();
+        return;
+    }
     const int before = itemIndex();
     QListWidget::keyPressEvent(event);
     if (itemIndex() != before)

@@ -21,8 +21,8 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user picked an entry: a mouse click on one (also the one already selected) or a key
-    // that moved the selection.
+    // The user picked an entry: a mouse click on one (also the one already selected), a key
+    // that moved the selection, or Space or Enter on the selected one.
     void clicked();
 
 protected:

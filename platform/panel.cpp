@@ -118,6 +118,13 @@ void Panel::paintEvent(QPaintEvent *)
     painter.drawText(textRect, int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
 }
 
+void Panel::click()
+{
+    emit mousePressed(Qt::LeftButton);
+    emit mouseReleased(Qt::LeftButton);
+    emit clicked();
+}
+
 void Panel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

@@ -31,6 +31,8 @@ public:
     // tells each new text to screen readers as it appears.
     void setAccessibleRole(QAccessible::Role role) { m_role = role; }
     QAccessible::Role accessibleRole() const { return m_role; }
+    // A click as the mouse gives it: press, release and click of the primary button.
+    void click();
 
 signals:
     void captionChanged(const QString &caption);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the AT-SPI test on a virtual display with its own session bus and accessibility bus.
+# Runs an AT-SPI test on a virtual display with its own session bus and accessibility bus.
 # Exits with 77 (skipped) when a tool it needs is missing.
-# Usage: runAtspiTest.sh <folder of Pfadkunde>
+# Usage: runAtspiTest.sh <folder of Pfadkunde> [test script, atspiTest.py unless given]
 set -euo pipefail
 program_dir=$1
+script=${2:-atspiTest.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "übersprungen: $*"; exit 77; }
@@ -34,4 +35,4 @@ dbus-run-session -- bash -c '
     "$2" "$3" "$4"
     result=$?
     kill "$launcher_pid" 2>/dev/null
-    exit $result' _ "$launcher" "$python" "$here/atspiTest.py" "$program_dir"
+    exit $result' _ "$launcher" "$python" "$here/$script" "$program_dir"

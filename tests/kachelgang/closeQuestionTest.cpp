@@ -46,9 +46,10 @@ void expectTheCloseQuestion(const BoxSeen &box)
 }
 
 // Ends a main loop that would otherwise never end, so that the test fails instead of hanging.
-void guardMainLoop()
+// The guard goes with `owner`, the test's window, so that it cannot fire into a later test.
+void guardMainLoop(QObject *owner)
 {
-    QTimer::singleShot(30000, qApp, [] {
+    QTimer::singleShot(30000, owner, [] {
         ADD_FAILURE() << "the main loop did not end";
         QCoreApplication::exit(1);
     });
@@ -63,7 +64,11 @@ protected:
     void passTheStop()
     {
         userActions::repeatUntil([this] {
-            if (window->btnWeiter->isVisible()) {
+            // The timer may fire again before the run has hidden Weiter: one stop, one count.
+            if (!window->btnWeiter->isVisible())
+                weiterClicked = false;
+            else if (!weiterClicked) {
+                weiterClicked = true;
                 ++stops;
                 userActions::click(window->btnWeiter);
             }
@@ -86,6 +91,7 @@ protected:
 
     TestClock clock;
     int stops = 0;
+    bool weiterClicked = false;
     int boxes = 0;
     int pausesWhileAsked = -1;
 };
@@ -122,7 +128,7 @@ TEST_F(CloseQuestion, EveryWayOfClosingAsksAndNoKeepsTheWindow)
 
 TEST_F(CloseQuestion, YesBeforeTheRunEndsTheProgramAtOnce)
 {
-    guardMainLoop();
+    guardMainLoop(window.get());
     userActions::answerMessageBox(QStringLiteral("Ja"));
     QTimer::singleShot(0, window.get(), [&] { window->close(); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
@@ -171,7 +177,7 @@ TEST_F(CloseQuestion, YesDuringTheRunEndsTheProgramOnceTheRunHasReturned)
         runReturned = true;
         pausesAtReturn = clock.idleCount();
     });
-    guardMainLoop();
+    guardMainLoop(window.get());
     EXPECT_EQ(QCoreApplication::exec(), 0);
 
     EXPECT_TRUE(yesTaken);
@@ -188,7 +194,7 @@ TEST_F(CloseQuestion, SchliessenAfterTheRunAsksAndYesEndsTheProgram)
     passTheStop();
     userActions::click(window->btnStart);
     ASSERT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
-    guardMainLoop();
+    guardMainLoop(window.get());
     BoxSeen box;
     userActions::answerMessageBox(QStringLiteral("Ja"), [&](QMessageBox *b) { box = seen(b); });
     QTimer::singleShot(0, window.get(), [&] { userActions::click(window->btnBeenden); });

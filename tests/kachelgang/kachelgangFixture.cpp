@@ -65,7 +65,10 @@ std::set<Cell> storedCells(std::int32_t tile)
 
 void KachelgangWindow::SetUp()
 {
-    storedBoard();
+    // The walk leaves its marks in Board; every test starts from the stored maze, as the
+    // program does.
+    for (int r = 0; r < BoardRows; ++r)
+        std::memcpy(Board[r], storedBoard()[r].data(), sizeof(Board[r]));
     tiles = tilePicturesOnDisk();
     window = std::make_unique<TfrmBacktr>();
     window->show();

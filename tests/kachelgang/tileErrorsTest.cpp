@@ -61,6 +61,13 @@ const BrokenTile brokenTiles[] = {
 
 class TileErrors : public testing::TestWithParam<BrokenTile>
 {
+protected:
+    // The tiles are the program's, loaded once per start; a test before may have loaded them.
+    void SetUp() override
+    {
+        TileSet.fill(platform::Bitmap());
+        TileRect = QRect();
+    }
 };
 
 } // namespace

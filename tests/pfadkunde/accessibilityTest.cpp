@@ -14,6 +14,7 @@
 #include "userActions.h"
 
 #include <QAccessibleActionInterface>
+#include <QMenuBar>
 
 using Accessibility = PfadkundeWindow;
 using accessibleTree::cellName;
@@ -133,4 +134,67 @@ TEST_F(Accessibility, MazeRunReadsOutAtEachExitAndTheGateOpensByTheToolsPress)
                             ExitMessage, Empty}));
     EXPECT_EQ(accessibleTree::name(window->panMeldung), EndMessage);
     EXPECT_EQ(cellName(window->Anzeigefeld, 6, 8), QStringLiteral("Ziel"));
+}
+
+TEST_F(Accessibility, PressActionsNameTheirKeys)
+{
+    const auto keys = [](QWidget *control) {
+        QAccessibleActionInterface *actions = accessibleTree::of(control)->actionInterface();
+        return actions ? actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                       : QStringList {QStringLiteral("<keine Aktionen>")};
+    };
+    EXPECT_EQ(keys(window->btnGreen), QStringList {QStringLiteral("F5")});
+    EXPECT_EQ(keys(window->btnRed), QStringList {QStringLiteral("Esc")});
+    EXPECT_EQ(keys(window->btnHelp), QStringList {QStringLiteral("F1")});
+    const QStringList gate = keys(window->panTor);
+    ASSERT_FALSE(gate.isEmpty());
+    EXPECT_EQ(gate.first(), QStringLiteral("Space")) << "the key a screen reader names first";
+    for (const char *key : {"Return", "Enter", "A", "Z", "0", "9"})
+        EXPECT_TRUE(gate.contains(QLatin1String(key))) << key;
+}
+
+TEST_F(Accessibility, SpeedButtonPressedByAToolActsAsItsClick)
+{
+    window->HM11Click(window.get());
+    pressByTool(window->btnRed);
+    // The tool gets its answer before the click, which may start a whole run.
+    EXPECT_EQ(ActiveDemo, 1);
+    ASSERT_TRUE(userActions::waitFor([] { return ActiveDemo == 0; }));
+    EXPECT_FALSE(window->Anzeigefeld->isVisible());
+
+    // A button disabled before the click comes does nothing.
+    window->HM11Click(window.get());
+    pressByTool(window->btnRed);
+    window->SetButtonState(0);
+    userActions::waitFor([] { return ActiveDemo == 0; }, 200);
+    EXPECT_EQ(ActiveDemo, 1);
+}
+
+TEST_F(Accessibility, BlankMenuOfADemonstrationSaysWhyItOffersNothing)
+{
+    QAccessibleInterface *bar = accessibleTree::of(window->menuBar());
+    ASSERT_NE(bar, nullptr);
+    window->HM11Click(window.get());
+    ASSERT_EQ(bar->childCount(), 1);
+    QAccessibleInterface *blank = bar->child(0);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->role(), QAccessible::MenuItem);
+    EXPECT_EQ(blank->text(QAccessible::Name),
+              QStringLiteral("Menü während der Vorführung nicht verfügbar"));
+    EXPECT_EQ(blank->parent()->object(), window->menuBar());
+    EXPECT_EQ(bar->indexOfChild(blank), 0);
+    const QRect shown = window->menuBar()->actionGeometry(window->OM10);
+    EXPECT_EQ(blank->rect(), QRect(window->menuBar()->mapToGlobal(shown.topLeft()), shown.size()));
+    EXPECT_FALSE(blank->state().invisible);
+    EXPECT_EQ(accessibleTree::unnamedControls(window.get()), QStringList());
+
+    // The main menu comes back with its own names.
+    window->btnRedClick(window.get());
+    QStringList names;
+    for (int i = 0; i < bar->childCount(); ++i)
+        names << bar->child(i)->text(QAccessible::Name).trimmed();
+    EXPECT_EQ(names,
+              (QStringList {QStringLiteral("Auswahl"), QStringLiteral("Info"),
+                            QStringLiteral("Beenden")}));
+    EXPECT_TRUE(blank->state().invisible) << "the blank item is out of the bar";
 }

@@ -67,10 +67,14 @@ protected:
     bool runMainLoop()
     {
         bool failsafe = false;
-        QTimer::singleShot(failsafeMs, qApp, [&] {
+        // Ends with this call, so that it cannot fire into a later test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        guard.callOnTimeout([&] {
             failsafe = true;
             QCoreApplication::exit(1);
         });
+        guard.start(failsafeMs);
         const int code = QCoreApplication::exec();
         return code == 0 && !failsafe;
     }

@@ -167,6 +167,21 @@ protected:
         QMenu *menu = window->HM10->menu();
         ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        userActions::menuClosed(window.get());
+    }
+
+    // The same from the keyboard: Auswahl by its access key, then the arrow keys and Enter.
+    void chooseByKeys(QAction *item)
+    {
+        userActions::typeKey(Qt::Key_A, Qt::AltModifier);
+        QMenu *menu = window->HM10->menu();
+        ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
+        for (int i = 0; i < 5 && menu->activeAction() != item; ++i)
+            userActions::typeKey(Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), item);
+        userActions::typeKey(Qt::Key_Return);
+        ASSERT_TRUE(userActions::waitFor([menu] { return !menu->isVisible(); }));
+        userActions::menuClosed(window.get());
     }
 
     // Scrolls the one-entry list to an entry, as with its scroll bar, and clicks it.

@@ -4,10 +4,12 @@
 #include "label.h"
 #include "panel.h"
 #include "speedButton.h"
+#include "symbolGrid.h"
 #include "testClock.h"
 #include "trackBar.h"
 #include "userActions.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -139,20 +141,72 @@ TEST_F(RunFeedback, GateLooksOnPressAndReleaseAndOpensOnlyByAClick)
     EXPECT_EQ(window->panMeldung->caption(), QString());
 }
 
-TEST_F(RunFeedback, NoKeyOpensTheGate)
+// The gate's message asks for a key: Space, Enter or any letter or digit opens it, whichever
+// control has the focus; other keys and a held key's repeats leave it waiting.
+TEST_F(RunFeedback, AnyLetterDigitSpaceOrEnterOpensTheGate)
 {
-    int step = 0;
-    userActions::repeatUntil([&] {
-        if (!window->panTor->isVisible())
-            return false;
-        if (step++ < 3) {
-            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Right})
-                QTest::keyClick(window.get(), key);
-            return false;
-        }
-        userActions::click(window->panTor);
-        return true;
-    });
-    window->WaitAtGate(QStringLiteral("Halt"), QString());
-    EXPECT_EQ(step, 4);
+    window->HM11Click(window.get());
+    window->SetButtonState(0); // as while a run waits
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key opening[] = {{Qt::Key_Space, {}},
+                           {Qt::Key_Return, {}},
+                           {Qt::Key_Enter, Qt::KeypadModifier},
+                           {Qt::Key_A, {}},
+                           {Qt::Key_W, {}},
+                           {Qt::Key_Z, {}},
+                           {Qt::Key_Adiaeresis, {}},
+                           {Qt::Key_ssharp, {}},
+                           {Qt::Key_0, {}},
+                           {Qt::Key_9, {}},
+                           {Qt::Key_3, Qt::KeypadModifier}};
+    const Key leavingShut[] = {{Qt::Key_F3, {}},
+                               {Qt::Key_Tab, {}},
+                               {Qt::Key_Right, {}},
+                               {Qt::Key_Shift, {}},
+                               {Qt::Key_Backspace, {}},
+                               {Qt::Key_A, Qt::ControlModifier},
+                               {Qt::Key_X, Qt::AltModifier},
+                               {Qt::Key_Escape, {}},
+                               {Qt::Key_F5, {}}};
+    QWidget *const focused[] = {window->Pausenanzeige, window->Anzeigefeld, nullptr};
+    int gates = 0;
+    for (const Key &opener : opening) {
+        QWidget *focus = focused[gates % 3];
+        bool pressed = false;
+        userActions::repeatUntil([&] {
+            if (!window->panTor->isVisible())
+                return pressed;
+            if (pressed) {
+                ADD_FAILURE() << "gate " << gates << " stayed shut";
+                window->panTor->click();
+                return true;
+            }
+            for (const Key &k : leavingShut)
+                userActions::typeKey(k.key, k.modifiers);
+            if (focus)
+                focus->setFocus();
+            else if (QWidget *w = QApplication::focusWidget())
+                w->clearFocus();
+            // A key held down: only its first press counts, and that went to the last gate.
+            QTest::simulateEvent(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                             : window.get(),
+                                 true, opener.key, opener.modifiers, QString(), true);
+            EXPECT_TRUE(window->panTor->isVisible()) << "gate " << gates;
+            pressed = true;
+            userActions::typeKey(opener.key, opener.modifiers);
+            // Done once the gate has opened; a gate still shut is caught at the next call.
+            return !window->panTor->isVisible();
+        });
+        window->WaitAtGate(QStringLiteral("Halt"), QString());
+        EXPECT_TRUE(pressed) << "gate " << gates << " opened before its key";
+        EXPECT_FALSE(window->panTor->isVisible());
+        EXPECT_EQ(window->panMeldung->caption(), QString());
+        ++gates;
+    }
+    EXPECT_EQ(gates, int(std::size(opening)));
+    EXPECT_EQ(ActiveDemo, 1) << "Esc did not stop the demonstration behind the gate";
 }

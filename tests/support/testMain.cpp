@@ -9,10 +9,15 @@
 
 namespace {
 
-// Pending user actions belong to the test that started them.
+// Pending user actions and an ended program belong to the test that caused them.
 class CancelPendingActions : public testing::EmptyTestEventListener
 {
-    void OnTestEnd(const testing::TestInfo &) override { userActions::cancelPending(); }
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        userActions::cancelPending();
+        // A test that ended the program leaves the next one a program that has not ended.
+        platform::Application::forgetTermination();
+    }
 };
 
 } // namespace

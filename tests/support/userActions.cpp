@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -74,6 +75,38 @@ void release(QWidget *widget, Qt::MouseButton button, QPoint at)
 void click(QWidget *widget, Qt::MouseButton button)
 {
     QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+}
+
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target) {
+        ADD_FAILURE() << "no window takes the key " << key;
+        return;
+    }
+    QTest::keyClick(target, key, modifiers);
+}
+
+void menuClosed(QWidget *window)
+{
+    waitFor([] { return qobject_cast<QMenu *>(QApplication::activeWindow()) != nullptr; }, 50);
+    if (window->isActiveWindow())
+        return;
+    window->activateWindow();
+    EXPECT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
+}
+
+bool tabTo(QWidget *control, int maxTabs)
+{
+    for (int i = 0; i < maxTabs && QApplication::focusWidget() != control; ++i)
+        typeKey(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
 }
 
 QMessageBox *openMessageBox()

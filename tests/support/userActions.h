@@ -25,6 +25,17 @@ void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
 void press(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1));
 void release(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1));
 
+// A key pressed and released as the keyboard gives it: to the open menu, else to the widget that
+// has the focus, else to the active window.
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// After a menu has closed: on the offscreen platform the closed menu is still made the active
+// window a moment later, which no desktop does; the desktop gives the activation back to `window`.
+void menuClosed(QWidget *window);
+
+// Presses Tab until `control` has the focus, at most `maxTabs` times; false if it never gets it.
+bool tabTo(QWidget *control, int maxTabs = 10);
+
 // The visible message box, if one is open.
 QMessageBox *openMessageBox();
 

@@ -1,0 +1,32 @@
+// Keys that work anywhere in a window, each bound to a control that takes no focus or to an action.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QStringList>
+
+class QAbstractButton;
+class QAction;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+class Panel;
+
+// A bound key acts exactly while its control is usable: shown and enabled, in the active window,
+// with no modal box or open menu in front of it; whichever control of the window has the focus.
+// It then does what a click does, through the control's own click. A held key acts once.
+void bindKeys(QAbstractButton *button, const QList<QKeySequence> &keys);
+void bindKeys(Panel *panel, const QList<QKeySequence> &keys);
+// An action that need not lie in a menu: it acts while it is enabled and visible and `window` is
+// usable as above.
+void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys);
+
+// The keys bound to a control or action, as assistive tools present them: "F5", "Space".
+QStringList boundKeyNames(const QObject *control);
+
+// What "press a key" asks for: Space, Enter and every letter and digit key.
+QList<QKeySequence> anyKey();
+
+} // namespace platform

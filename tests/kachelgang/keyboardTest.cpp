@@ -1,0 +1,65 @@
+// The backtracking demo from the keyboard alone: Tab to a button, Space or Enter to press it,
+// from the start through the stop at the exit to the close question's Yes.
+#include "kachelgangFixture.h"
+
+#include "application.h"
+#include "bitButton.h"
+#include "label.h"
+#include "mouseWatch.h"
+#include "testClock.h"
+#include "userActions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+using Keyboard = KachelgangWindow;
+
+TEST_F(Keyboard, WholeWalkAndCloseWithTabSpaceAndEnter)
+{
+    MouseWatch mouse;
+    TestClock clock;
+    ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+    // Weiter is hidden, so Starten is the first button to tab to.
+    ASSERT_TRUE(userActions::tabTo(window->btnStart));
+
+    int stops = 0;
+    userActions::repeatUntil([&] {
+        if (!window->btnWeiter->isVisible())
+            return false;
+        if (stops++ > 0) {
+            ADD_FAILURE() << "Enter did not press Weiter";
+            window->btnWeiter->click();
+            return true;
+        }
+        EXPECT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Ausgang gefunden"));
+        EXPECT_TRUE(userActions::tabTo(window->btnWeiter)) << "Weiter is reached with Tab";
+        userActions::typeKey(Qt::Key_Return);
+        return false;
+    });
+    userActions::typeKey(Qt::Key_Space);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(clock.idleCount(), 234) << "the whole walk";
+    EXPECT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
+
+    // Schließen with Enter asks; Enter answers with the default, Yes, and the program ends.
+    ASSERT_TRUE(userActions::tabTo(window->btnBeenden));
+    QString asked;
+    userActions::repeatUntil([&] {
+        QMessageBox *box = userActions::openMessageBox();
+        if (!box || !box->isActiveWindow())
+            return false;
+        asked = box->text();
+        userActions::typeKey(Qt::Key_Return);
+        return true;
+    });
+    QTimer::singleShot(0, window.get(), [] { userActions::typeKey(Qt::Key_Return); });
+    QTimer::singleShot(10000, window.get(), [] {
+        ADD_FAILURE() << "the main loop did not end";
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(asked, QStringLiteral("  Wollen Sie das Programm wirklich beenden ?  "));
+    EXPECT_TRUE(platform::Application::terminated());
+    EXPECT_EQ(mouse.events(), 0);
+}
