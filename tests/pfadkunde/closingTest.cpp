@@ -64,16 +64,7 @@ protected:
     }
 
     // Runs the main loop until the program ends; false if only the failsafe ended it.
-    bool runMainLoop()
-    {
-        bool failsafe = false;
-        QTimer::singleShot(failsafeMs, qApp, [&] {
-            failsafe = true;
-            QCoreApplication::exit(1);
-        });
-        const int code = QCoreApplication::exec();
-        return code == 0 && !failsafe;
-    }
+    bool runMainLoop() { return userActions::runMainLoop(failsafeMs) == 0; }
 };
 
 TEST_P(Closing, NoKeepsTheProgramInTheTitle)

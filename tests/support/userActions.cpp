@@ -56,6 +56,15 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+int runMainLoop(int failsafeMs, int failsafeCode)
+{
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    failsafe.callOnTimeout([failsafeCode] { QCoreApplication::exit(failsafeCode); });
+    failsafe.start(failsafeMs);
+    return QCoreApplication::exec();
+}
+
 static QPoint centreOr(QWidget *widget, QPoint at)
 {
     return at == QPoint(-1, -1) ? widget->rect().center() : at;

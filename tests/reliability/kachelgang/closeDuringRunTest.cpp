@@ -91,8 +91,7 @@ TEST_P(CloseDuringWalk, TheWalkGoesOnToItsEndAndAYesEndsTheProgramAfterIt)
         if (!platform::Application::terminated())
             QCoreApplication::exit(programGoesOn);
     });
-    QTimer::singleShot(failsafeMs, qApp, [] { QCoreApplication::exit(1); });
-    const int code = QCoreApplication::exec();
+    const int code = userActions::runMainLoop(failsafeMs);
 
     EXPECT_TRUE(runReturned);
     EXPECT_EQ(weiter.clicks(), 1);

@@ -93,8 +93,7 @@ TEST_P(CloseDuringMazeRun, TheRunGoesOnWithEveryStopAndAYesEndsTheProgramAfterIt
         if (!platform::Application::terminated())
             QCoreApplication::exit(programGoesOn);
     });
-    QTimer::singleShot(failsafeMs, qApp, [] { QCoreApplication::exit(1); });
-    const int code = QCoreApplication::exec();
+    const int code = userActions::runMainLoop(failsafeMs);
 
     EXPECT_TRUE(runReturned);
     EXPECT_EQ(gate.clicks(), 4) << "every exit still stopped the run";
