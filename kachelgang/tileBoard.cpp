@@ -88,6 +88,8 @@ void TfrmBacktr::FormCreate(QObject *)
     std::memcpy(Board, StoredBoard, sizeof Board);
     for (platform::Bitmap &Tile : TileSet)
         Tile = platform::Bitmap();
+    // Set only once every tile has loaded.
+    TileRect = QRect();
     for (std::size_t Index = 0; Index < TileCount; ++Index) {
         TileSet[Index].loadFromFile(TileFiles[Index]);
         RequireWholeTile(TileSet[Index], TileFiles[Index]);
