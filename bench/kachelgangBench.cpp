@@ -1,7 +1,8 @@
 // Benchmark of the backtracking demo: its pause beside a spinning one, and the walk's own work.
-#include "benchClock.h"
 #include "benchReport.h"
-#include "benchUser.h"
+#include "clickWhenShown.h"
+#include "testClock.h"
+#include "userActions.h"
 #include "waitBench.h"
 
 #include "application.h"
@@ -15,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -23,30 +23,18 @@ namespace {
 // 117 cells entered, each drawn as marked and again as path, with a pause after each drawing.
 constexpr int walkSteps = 234;
 
-// The walk leaves its marks in Board; every run starts from the stored maze again.
-class StoredMaze
-{
-public:
-    StoredMaze() { std::memcpy(m_rows, Board, sizeof(Board)); }
-    void restore() const { std::memcpy(Board, m_rows, sizeof(Board)); }
-
-private:
-    std::int32_t m_rows[BoardRows][BoardCols];
-};
-
 // One walk on the bench clock, as a user makes it: Starten, and Weiter the moment it shows.
 // Returns the wall time in ms, or a negative number when the walk did not go as promised.
-double walkOnce(const StoredMaze &maze)
+double walkOnce()
 {
-    maze.restore();
     const auto window = std::make_unique<TfrmBacktr>();
-    if (!bench::showExposed(window.get()))
+    if (!userActions::showExposed(window.get()))
         return -1;
-    bench::settle();
-    bench::ClickWhenShown weiter(window->btnWeiter);
-    bench::BenchClock clock;
+    userActions::settle();
+    ClickWhenShown weiter(window->btnWeiter);
+    TestClock clock;
     const std::int64_t start = bench::nowNs();
-    bench::click(window->btnStart);
+    userActions::click(window->btnStart);
     const std::int64_t end = bench::nowNs();
     const bool finished = window->Anzeigefeld->caption() == QStringLiteral("Durchlauf beendet");
     if (!finished || weiter.clicks() != 1 || clock.idleCount() != walkSteps)
@@ -54,11 +42,11 @@ double walkOnce(const StoredMaze &maze)
     return double(end - start) / 1e6;
 }
 
-void reportWalk(const StoredMaze &maze, int runs)
+void reportWalk(int runs)
 {
     std::vector<double> perStepUs;
     for (int i = 0; i < runs; ++i) {
-        const double ms = walkOnce(maze);
+        const double ms = walkOnce();
         if (ms < 0) {
             bench::print({QStringLiteral("Kachelgang walk"), QStringLiteral("**the walk failed**"),
                           QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
@@ -88,16 +76,15 @@ int main(int argc, char **argv)
         std::fputs("Kachelgang: the tiles are missing; build the program first\n", stderr);
         return 1;
     }
-    const StoredMaze maze;
     if (options.pauses) {
         TfrmBacktr window;
-        if (!bench::showExposed(&window)) {
+        if (!userActions::showExposed(&window)) {
             std::fputs("Kachelgang: the window was never exposed\n", stderr);
             return 1;
         }
         bench::comparePauses(QStringLiteral("Kachelgang `PauseFor`"), &PauseFor,
                              bench::PauseEnd::AtMs, bench::pauseCases(options.quick));
     }
-    reportWalk(maze, options.runs());
+    reportWalk(options.runs());
     return 0;
 }

@@ -1,7 +1,8 @@
 // Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
-#include "benchClock.h"
 #include "benchReport.h"
-#include "benchUser.h"
+#include "clickWhenShown.h"
+#include "testClock.h"
+#include "userActions.h"
 #include "waitBench.h"
 
 #include "application.h"
@@ -42,13 +43,13 @@ std::optional<MazeRun> runMaze(TfrmPfadkunde &window, bool onBenchClock)
     QTest::keyClick(window.Pausenanzeige, Qt::Key_Home);
     if (PauseMs != 0)
         return {};
-    bench::settle();
-    bench::ClickWhenShown gate(window.panTor);
-    std::optional<bench::BenchClock> clock;
+    userActions::settle();
+    ClickWhenShown gate(window.panTor);
+    std::optional<TestClock> clock;
     if (onBenchClock)
         clock.emplace();
     const std::int64_t start = bench::nowNs();
-    bench::click(window.btnGreen);
+    userActions::click(window.btnGreen);
     const std::int64_t end = bench::nowNs();
     const bool finished
         = window.panMeldung->caption() == QStringLiteral("Das Spiel wurde beendet ...");
@@ -124,10 +125,10 @@ double runQueensForEight(TfrmPfadkunde &window)
                       list->visualItemRect(list->item(0)).center());
     if (QueenCount != 8)
         return -1;
-    bench::settle();
-    bench::ClickWhenShown gate(window.panTor);
+    userActions::settle();
+    ClickWhenShown gate(window.panTor);
     const std::int64_t start = bench::nowNs();
-    bench::click(window.btnGreen);
+    userActions::click(window.btnGreen);
     const std::int64_t end = bench::nowNs();
     if (SolutionCount != queensSolutions || gate.clicks() != queensSolutions)
         return -1;
@@ -169,7 +170,7 @@ int main(int argc, char **argv)
 
     TfrmPfadkunde window;
     window.onActivate = nullptr;
-    if (!bench::showExposed(&window)) {
+    if (!userActions::showExposed(&window)) {
         std::fputs("Pfadkunde: the window was never exposed\n", stderr);
         return 1;
     }

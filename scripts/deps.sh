@@ -13,6 +13,8 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
+    # The benchmark's start-up watcher, an X client of its own.
+    libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

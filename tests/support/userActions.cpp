@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +55,18 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qSleep(1);
     }
     return true;
+}
+
+bool showExposed(QWidget *window)
+{
+    window->show();
+    return waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 int runMainLoop(int failsafeMs, int failsafeCode)

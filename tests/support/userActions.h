@@ -20,6 +20,13 @@ void cancelPending();
 // Spins the event loop until `condition` holds or `timeoutMs` of real time have passed.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 
+// Shows the window and waits until the platform has exposed it; false if it never is.
+bool showExposed(QWidget *window);
+
+// Hands over every pending event, paints included, as the main loop does before the user's next
+// click.
+void settle();
+
 // Runs the main loop, as the program's start does, until the program ends it; a failsafe ends it
 // with `failsafeCode` after `failsafeMs` of real time, so that the test fails instead of hanging.
 // Returns the loop's code. The failsafe goes with the loop: an exit outside of it would make every
