@@ -14,14 +14,9 @@ bool WaitForWeiter = true;
 void PauseFor(std::int32_t Ms)
 {
     const std::uint32_t Start = platform::tickCount();
-    for (;;) {
-        platform::processMessages();
-        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
-        if (Elapsed >= Ms)
-            return;
-        // Sleep until the next message or the moment at which the pause may end.
-        platform::waitForMessages(Ms - Elapsed);
-    }
+    // Ends as soon as Ms milliseconds have passed.
+    platform::waitUntil([&] { return platform::ticksSince(Start) >= Ms; },
+                        Start + static_cast<std::uint32_t>(Ms));
 }
 
 void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
@@ -46,12 +41,7 @@ void TfrmBacktr::ExitReached()
 {
     btnWeiter->setVisible(true);
     Anzeigefeld->setCaption(QStringLiteral("Ausgang gefunden"));
-    for (;;) {
-        platform::processMessages();
-        if (!WaitForWeiter)
-            break;
-        platform::waitForMessages(-1);
-    }
+    platform::waitUntil([] { return !WaitForWeiter; });
     Anzeigefeld->setCaption(QString());
     btnWeiter->setVisible(false);
 }

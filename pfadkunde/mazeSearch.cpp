@@ -54,5 +54,5 @@ void TfrmPfadkunde::RunMaze()
     PauseFor(PauseMs);
     PlayWave(QStringLiteral("carosel.wav"), true);
     panMeldung->setCaption(QStringLiteral("Das Spiel wurde beendet ..."));
-    SetButtonState(2);
+    SetButtonState(btStopOnly);
 }

@@ -70,7 +70,8 @@ void TfrmPfadkunde::ShowSolution()
     ++SolutionCount;
     for (std::int32_t r = 1; r <= QueenCount; ++r) {
         for (std::int32_t c = 1; c <= QueenCount; ++c)
-            SetCell(BoardOffset + r, BoardOffset + c + 5, c == QueenColumn[r] ? ckMark : ckFree);
+            SetCell(BoardOffset + r, BoardOffset + c + SquareColShift,
+                    c == QueenColumn[r] ? ckMark : ckFree);
     }
     WaitAtGate(QStringLiteral("Lösung #%1    *  Weiter mit < TASTE > ...").arg(SolutionCount, 2),
                QString());
@@ -81,13 +82,13 @@ void TfrmPfadkunde::RunQueens()
     Anzeigefeld->setVisible(true);
     PaintBoard();
     TryRow(1);
-    SetButtonState(2);
+    SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());
 }
 
 void TfrmPfadkunde::DamenAuswahlClick(QObject *)
 {
-    SetButtonState(1);
+    SetButtonState(btEnabled);
     SolutionCount = 0;
     const int Index = DamenAuswahl->itemIndex();
     if (Index >= 0 && Index < int(std::size(Choices))) {

@@ -13,14 +13,9 @@
 void PauseFor(std::int32_t Ms)
 {
     const std::uint32_t Start = platform::tickCount();
-    for (;;) {
-        platform::processMessages();
-        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
-        if (Elapsed > Ms)
-            return;
-        // Sleep until the next message or the first moment at which the pause may end.
-        platform::waitForMessages(Ms - Elapsed + 1);
-    }
+    // Ends strictly after Ms milliseconds: first when the tick has moved Ms + 1 on.
+    platform::waitUntil([&] { return platform::ticksSince(Start) > Ms; },
+                        Start + static_cast<std::uint32_t>(Ms) + 1);
 }
 
 void PlayWave(const QString &FileName, bool Synchron)
@@ -31,15 +26,15 @@ void PlayWave(const QString &FileName, bool Synchron)
 void TfrmPfadkunde::SetButtonState(std::uint8_t State)
 {
     switch (State) {
-    case 0:
+    case btDisabled:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(false);
         break;
-    case 1:
+    case btEnabled:
         btnGreen->setEnabled(true);
         btnRed->setEnabled(true);
         break;
-    case 2:
+    case btStopOnly:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(true);
         break;
@@ -55,12 +50,7 @@ void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
     if (!Sound.isEmpty())
         PlayWave(Sound, true);
     panTor->setVisible(true);
-    for (;;) {
-        platform::processMessages();
-        if (GateOpen)
-            break;
-        platform::waitForMessages(-1);
-    }
+    platform::waitUntil([] { return GateOpen; });
     GateOpen = false;
     panTor->setVisible(false);
     panMeldung->setCaption(QString());

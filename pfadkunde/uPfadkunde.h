@@ -72,6 +72,9 @@ public:
     void PaintBoard();
 
     // Run feedback.
+    // The states of the start and stop buttons, the values of SetButtonState's State: both
+    // disabled, both enabled, only the stop button enabled.
+    enum ButtonState : std::uint8_t { btDisabled, btEnabled, btStopOnly };
     void SetButtonState(std::uint8_t State);
     void WaitAtGate(const QString &Message, const QString &Sound);
     void panTorClick(QObject *Sender);

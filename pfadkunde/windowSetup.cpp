@@ -179,13 +179,13 @@ void TfrmPfadkunde::CreateQueensChoice()
 void TfrmPfadkunde::FormCreate(QObject *)
 {
     setMenuItems(HptMenu);
-    ActiveDemo = 0;
+    ActiveDemo = dmNone;
     GateOpen = false;
 }
 
 void TfrmPfadkunde::FormShow(QObject *)
 {
-    SetButtonState(0);
+    SetButtonState(btDisabled);
     PauseMs = 100;
     labPause->setCaption(QStringLiteral("1/100"));
     Pausenanzeige->setPosition(1);
