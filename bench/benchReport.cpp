@@ -82,4 +82,16 @@ void print(const Row &row)
     std::fflush(stdout);
 }
 
+void printFigure(const QString &measure, const QString &ours)
+{
+    const QString none = QStringLiteral("—");
+    print({measure, ours, none, none, none});
+}
+
+void printFailure(const QString &measure, const QString &what)
+{
+    const QString none = QStringLiteral("—");
+    print({measure, what, none, none, verdict(false)});
+}
+
 } // namespace bench

@@ -48,5 +48,9 @@ struct Row
 QString verdict(bool met);
 // Writes the row to standard output at once, so that a crash later keeps the figures so far.
 void print(const Row &row);
+// A row of a figure alone, with no baseline, target or verdict.
+void printFigure(const QString &measure, const QString &ours);
+// The row of a measurement that failed: what went wrong, and no.
+void printFailure(const QString &measure, const QString &what);
 
 } // namespace bench

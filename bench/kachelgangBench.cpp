@@ -1,6 +1,7 @@
 // Benchmark of the backtracking demo: its pause beside a spinning one, and the walk's own work.
 #include "benchReport.h"
 #include "clickWhenShown.h"
+#include "offscreenApplication.h"
 #include "testClock.h"
 #include "userActions.h"
 #include "waitBench.h"
@@ -48,28 +49,24 @@ void reportWalk(int runs)
     for (int i = 0; i < runs; ++i) {
         const double ms = walkOnce();
         if (ms < 0) {
-            bench::print({QStringLiteral("Kachelgang walk"), QStringLiteral("**the walk failed**"),
-                          QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
+            bench::printFailure(QStringLiteral("Kachelgang walk"),
+                                QStringLiteral("**the walk failed**"));
             return;
         }
         perStepUs.push_back(1000 * ms / walkSteps);
     }
-    bench::print({QStringLiteral("Kachelgang walk on a bench clock: time per step beyond the "
-                                 "pause, µs (median of %1)")
-                      .arg(runs),
-                  bench::fixed(bench::medianOf(perStepUs), 1), QStringLiteral("—"),
-                  QStringLiteral("—"), QStringLiteral("—")});
+    bench::printFigure(QStringLiteral("Kachelgang walk on a bench clock: time per step beyond the "
+                                      "pause, µs (median of %1)")
+                           .arg(runs),
+                       bench::fixed(bench::medianOf(perStepUs), 1));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bench::Options options = bench::parseOptions(argc, argv);
-    QApplication app(argc, argv);
-    platform::Application::prepare();
+    const auto app = offscreenApplication(argc, argv);
     // The window loads its tiles from the working folder, as the program does from its own.
     QDir::setCurrent(QStringLiteral(KACHELGANG_RUN_DIR));
     if (!QFile::exists(QStringLiteral("00.bmp"))) {

@@ -1,6 +1,7 @@
 // Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
 #include "benchReport.h"
 #include "clickWhenShown.h"
+#include "offscreenApplication.h"
 #include "testClock.h"
 #include "userActions.h"
 #include "waitBench.h"
@@ -84,8 +85,8 @@ void reportMaze(TfrmPfadkunde &window, int runs)
     const std::vector<MazeRun> real = repeatMaze(window, false, runs);
     const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs)) {
-        bench::print({QStringLiteral("Pfadkunde maze run"), QStringLiteral("**the run failed**"),
-                      QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
+        bench::printFailure(QStringLiteral("Pfadkunde maze run"),
+                            QStringLiteral("**the run failed**"));
         return;
     }
     // At pause 0 each pause lasts until the tick has moved on once: 1 ms.
@@ -105,12 +106,10 @@ void reportMaze(TfrmPfadkunde &window, int runs)
 
     const double clockWall = bench::medianOf(wallTimes(onClock));
     const bool allPaused = onClock.front().pauses == mazeSteps;
-    bench::print(
-        {QStringLiteral("Pfadkunde maze run on a bench clock: time per drawing step beyond "
-                        "the pause, µs"),
-         bench::fixed(1000 * clockWall / mazeSteps, 1)
-             + (allPaused ? QString() : QStringLiteral(", **pauses missing**")),
-         QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+    bench::printFigure(QStringLiteral("Pfadkunde maze run on a bench clock: time per drawing step "
+                                      "beyond the pause, µs"),
+                       bench::fixed(1000 * clockWall / mazeSteps, 1)
+                           + (allPaused ? QString() : QStringLiteral(", **pauses missing**")));
 }
 
 // One queens run for 8 as a user makes it: choose the queens, click " Acht Damen", start, open
@@ -141,29 +140,24 @@ void reportQueens(TfrmPfadkunde &window, int runs)
     for (int i = 0; i < runs; ++i) {
         const double ms = runQueensForEight(window);
         if (ms < 0) {
-            bench::print({QStringLiteral("Pfadkunde queens run for 8"),
-                          QStringLiteral("**the run failed**"), QStringLiteral("—"),
-                          QStringLiteral("—"), bench::verdict(false)});
+            bench::printFailure(QStringLiteral("Pfadkunde queens run for 8"),
+                                QStringLiteral("**the run failed**"));
             return;
         }
         perSolutionMs.push_back(ms);
     }
-    bench::print({QStringLiteral("Pfadkunde queens run for 8, gates opened at once: time per "
-                                 "solution, ms (median of %1)")
-                      .arg(runs),
-                  bench::fixed(bench::medianOf(perSolutionMs), 3), QStringLiteral("—"),
-                  QStringLiteral("—"), QStringLiteral("—")});
+    bench::printFigure(QStringLiteral("Pfadkunde queens run for 8, gates opened at once: time per "
+                                      "solution, ms (median of %1)")
+                           .arg(runs),
+                       bench::fixed(bench::medianOf(perSolutionMs), 3));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bench::Options options = bench::parseOptions(argc, argv);
-    QApplication app(argc, argv);
-    platform::Application::prepare();
+    const auto app = offscreenApplication(argc, argv);
     // The sounds play synchronously and would make up most of a run at pause 0: the benchmark
     // works in its own folder, where the wave files are missing and every sound is skipped.
     QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -58,7 +58,7 @@ constexpr int programGoesOn = 2;
 constexpr int failsafeMs = 30000;
 
 // The harness over a program's window fixture, whose `window` is the program's main window.
-template <class WindowFixture>
+template<class WindowFixture>
 class Harness : public WindowFixture, public testing::WithParamInterface<Case>
 {
 protected:
@@ -106,7 +106,8 @@ protected:
         const int code = userActions::runMainLoop(failsafeMs);
         EXPECT_TRUE(runReturned);
         EXPECT_EQ(platform::Application::terminated(), yesGiven);
-        EXPECT_EQ(code, yesGiven ? 0 : programGoesOn) << "a Yes ends the program once the run is over";
+        EXPECT_EQ(code, yesGiven ? 0 : programGoesOn)
+            << "a Yes ends the program once the run is over";
     }
 
     bool yesGiven = false;

@@ -1,11 +1,8 @@
 // The main of every test program: offscreen windows, silent audio, one application object.
-#include "application.h"
+#include "offscreenApplication.h"
 #include "userActions.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -19,11 +16,8 @@ class CancelPendingActions : public testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    platform::Application::prepare();
+    const auto app = offscreenApplication(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CancelPendingActions);
     return RUN_ALL_TESTS();
 }

@@ -60,7 +60,8 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 bool showExposed(QWidget *window)
 {
     window->show();
-    return waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    return waitFor(
+        [window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
 }
 
 void settle()

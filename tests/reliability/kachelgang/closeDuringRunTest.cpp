@@ -1,7 +1,7 @@
 // Closing Kachelgang while its walk stands at the exit or in a pause, with every mix of answers.
+#include "closeDuringRun.h"
 #include "bitButton.h"
 #include "clickWhenShown.h"
-#include "closeDuringRun.h"
 #include "kachelgangFixture.h"
 #include "label.h"
 #include "testClock.h"

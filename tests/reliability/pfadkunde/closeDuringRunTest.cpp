@@ -1,7 +1,7 @@
 // Closing Pfadkunde while a maze run waits in a pause or at the gate, with every mix of answers.
+#include "closeDuringRun.h"
 #include "application.h"
 #include "clickWhenShown.h"
-#include "closeDuringRun.h"
 #include "pfadkundeProgram.h"
 #include "testClock.h"
 #include "workFolder.h"
