@@ -8,6 +8,8 @@
 
 #include "application.h"
 #include "label.h"
+#include "runView.h"
+#include "runWindow.h"
 #include "uKachelgang.h"
 
 #include <QApplication>
@@ -26,11 +28,16 @@ constexpr int walkSteps = 234;
 
 // One walk on the bench clock, as a user makes it: Starten, and Weiter the moment it shows.
 // Returns the wall time in ms, or a negative number when the walk did not go as promised.
-double walkOnce()
+double walkOnce(bool withView)
 {
     const auto window = std::make_unique<TfrmBacktr>();
     if (!userActions::showExposed(window.get()))
         return -1;
+    if (withView) {
+        window->Ablauf->open();
+        if (!userActions::waitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+            return -1;
+    }
     userActions::settle();
     ClickWhenShown weiter(window->btnWeiter);
     TestClock clock;
@@ -43,22 +50,35 @@ double walkOnce()
     return double(end - start) / 1e6;
 }
 
-void reportWalk(int runs)
+// The time per step in µs, or a negative number when a walk failed.
+double reportWalk(int runs, bool withView, double closedStepUs = 0)
 {
     std::vector<double> perStepUs;
     for (int i = 0; i < runs; ++i) {
-        const double ms = walkOnce();
+        const double ms = walkOnce(withView);
         if (ms < 0) {
             bench::printFailure(QStringLiteral("Kachelgang walk"),
                                 QStringLiteral("**the walk failed**"));
-            return;
+            return -1;
         }
         perStepUs.push_back(1000 * ms / walkSteps);
+    }
+    const double stepUs = bench::medianOf(perStepUs);
+    if (withView) {
+        bench::printFigure(
+            QStringLiteral("Kachelgang walk on a bench clock, the window Ablauf open / "
+                           "closed: time per step beyond the pause, µs; the view's "
+                           "cost per step"),
+            QStringLiteral("%1 / %2; %3")
+                .arg(bench::fixed(stepUs, 1), bench::fixed(closedStepUs, 1),
+                     bench::fixed(stepUs - closedStepUs, 1)));
+        return stepUs;
     }
     bench::printFigure(QStringLiteral("Kachelgang walk on a bench clock: time per step beyond the "
                                       "pause, µs (median of %1)")
                            .arg(runs),
-                       bench::fixed(bench::medianOf(perStepUs), 1));
+                       bench::fixed(stepUs, 1));
+    return stepUs;
 }
 
 } // namespace
@@ -82,6 +102,8 @@ int main(int argc, char **argv)
         bench::comparePauses(QStringLiteral("Kachelgang `PauseFor`"), &PauseFor,
                              bench::PauseEnd::AtMs, bench::pauseCases(options.quick));
     }
-    reportWalk(options.runs());
+    const double closedStepUs = reportWalk(options.runs(), false);
+    if (closedStepUs >= 0)
+        reportWalk(options.runs(), true, closedStepUs);
     return 0;
 }

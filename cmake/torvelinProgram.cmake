@@ -1,13 +1,13 @@
-# torvelin_add_program(<Program> [PICTURES <sources...>] [DATA <targets...>])
+# torvelin_add_program(<Program> [PICTURES <sources...>] [DATA <targets...>] [LIBS <libraries...>])
 #
 # Called from a program's folder. Builds three targets:
 #   <folder>_pictures  the program's pixel pictures, which the icon generator links as well
 #   <folder>_lib       the program's windows and operations (every other source but main.cpp),
-#                      which the tests and the benchmark link
+#                      which the tests and the benchmark link; it links platform and the LIBS
 #   <Program>          main.cpp, built into its own run folder beside the data files it reads;
 #                      the DATA targets make those files
 function(torvelin_add_program program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PICTURES;DATA")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PICTURES;DATA;LIBS")
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
@@ -22,7 +22,7 @@ function(torvelin_add_program program)
     endforeach()
     add_library(${folder}_lib STATIC ${sources})
     target_include_directories(${folder}_lib PUBLIC ${dir})
-    target_link_libraries(${folder}_lib PUBLIC platform ${folder}_pictures)
+    target_link_libraries(${folder}_lib PUBLIC platform ${folder}_pictures ${arg_LIBS})
 
     add_executable(${program} main.cpp)
     target_link_libraries(${program} PRIVATE ${folder}_lib)

@@ -3,6 +3,8 @@
 
 #include "listBox.h"
 #include "panel.h"
+#include "runTrace.h"
+#include "runView.h"
 #include "symbolGrid.h"
 
 #include <iterator>
@@ -52,6 +54,7 @@ bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
 
 void TfrmPfadkunde::TryRow(std::uint8_t Row)
 {
+    const runview::CallTrace Trace({.row = Row});
     for (std::int32_t C = 1; C <= QueenCount; ++C) {
         const auto Col = static_cast<std::uint8_t>(C);
         if (IsAttacked(Row, Col))
@@ -79,6 +82,9 @@ void TfrmPfadkunde::ShowSolution()
 
 void TfrmPfadkunde::RunQueens()
 {
+    const runview::RunTrace Run(
+        Ablauf->model(), runview::Search::queens,
+        {QueenColumn, ColumnTaken, DiagSumTaken, DiagDiffStore, DiagDiffBias, QueenCount});
     Anzeigefeld->setVisible(true);
     PaintBoard();
     TryRow(1);

@@ -5,6 +5,7 @@
 #include "label.h"
 #include "messagePump.h"
 #include "panel.h"
+#include "runTrace.h"
 #include "speedButton.h"
 #include "tick.h"
 #include "trackBar.h"
@@ -12,6 +13,9 @@
 
 void PauseFor(std::int32_t Ms)
 {
+    // While the user steps the run in its view, the step ends the pause instead of the time.
+    if (runview::pauseHeldByStep())
+        return;
     const std::uint32_t Start = platform::tickCount();
     // Ends strictly after Ms milliseconds: first when the tick has moved Ms + 1 on.
     platform::waitUntil([&] { return platform::ticksSince(Start) > Ms; },
@@ -45,6 +49,7 @@ void TfrmPfadkunde::SetButtonState(std::uint8_t State)
 
 void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
 {
+    const runview::StopTrace Stop;
     GateOpen = false;
     panMeldung->setCaption(Message);
     if (!Sound.isEmpty())

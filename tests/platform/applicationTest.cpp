@@ -17,8 +17,12 @@ TEST(Application, AnEndEndsOneMainLoopAndANewMainWindowStartsWithoutIt)
     EXPECT_EQ(userActions::runMainLoop(3000, 99), 0) << "the end ended the main loop";
     EXPECT_TRUE(platform::Application::terminated());
 
-    // The next run of the main loop is not ended by the end that is over.
-    QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });
+    // The next run of the main loop is not ended by the end that is over. The timer goes with
+    // the test: an exit outside the loop would end every later loop at once.
+    QTimer later;
+    later.setSingleShot(true);
+    later.callOnTimeout([] { QCoreApplication::exit(7); });
+    later.start(50);
     EXPECT_EQ(userActions::runMainLoop(3000, 99), 7);
     EXPECT_TRUE(platform::Application::terminated()) << "still the same main window";
 
