@@ -50,6 +50,9 @@ QString verdict(bool met);
 void print(const Row &row);
 // A row of a figure alone, with no baseline, target or verdict.
 void printFigure(const QString &measure, const QString &ours);
+// A row of the time per step with the window Ablauf open and closed, and the difference: the
+// view's cost per step.
+void printViewCost(const QString &measure, double openStepUs, double closedStepUs);
 // The row of a measurement that failed: what went wrong, and no.
 void printFailure(const QString &measure, const QString &what);
 

@@ -65,13 +65,10 @@ double reportWalk(int runs, bool withView, double closedStepUs = 0)
     }
     const double stepUs = bench::medianOf(perStepUs);
     if (withView) {
-        bench::printFigure(
-            QStringLiteral("Kachelgang walk on a bench clock, the window Ablauf open / "
-                           "closed: time per step beyond the pause, µs; the view's "
-                           "cost per step"),
-            QStringLiteral("%1 / %2; %3")
-                .arg(bench::fixed(stepUs, 1), bench::fixed(closedStepUs, 1),
-                     bench::fixed(stepUs - closedStepUs, 1)));
+        bench::printViewCost(QStringLiteral("Kachelgang walk on a bench clock, the window Ablauf "
+                                            "open / closed: time per step beyond the pause, µs; "
+                                            "the view's cost per step"),
+                             stepUs, closedStepUs);
         return stepUs;
     }
     bench::printFigure(QStringLiteral("Kachelgang walk on a bench clock: time per step beyond the "

@@ -149,13 +149,10 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
          QStringLiteral("—"), QStringLiteral("≤ 1.05 × sum of minimal pauses"),
          bench::verdict(ratio <= 1.05)});
     const double openStepUs = 1000 * bench::medianOf(wallTimes(onClock)) / mazeSteps;
-    bench::printFigure(
-        QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf open / "
-                       "closed: time per drawing step beyond the pause, µs; the "
-                       "view's cost per step"),
-        QStringLiteral("%1 / %2; %3")
-            .arg(bench::fixed(openStepUs, 1), bench::fixed(closedStepUs, 1),
-                 bench::fixed(openStepUs - closedStepUs, 1)));
+    bench::printViewCost(QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf "
+                                        "open / closed: time per drawing step beyond the pause, "
+                                        "µs; the view's cost per step"),
+                         openStepUs, closedStepUs);
 }
 
 // One queens run for 8 as a user makes it: choose the queens, click " Acht Damen", start, open
