@@ -56,6 +56,7 @@ private:
     void showProblem(const QString &problem);
     void showTopic(const QString &topic);
     void setNotice(const QString &notice);
+    void tellWhatIsShown();
     void followLink(const QUrl &url);
     void placeBesideOwner(QWidget *owner);
 
