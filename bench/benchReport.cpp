@@ -82,4 +82,24 @@ void print(const Row &row)
     std::fflush(stdout);
 }
 
+void printFigure(const QString &measure, const QString &ours)
+{
+    const QString none = QStringLiteral("—");
+    print({measure, ours, none, none, none});
+}
+
+void printViewCost(const QString &measure, double openStepUs, double closedStepUs)
+{
+    printFigure(measure,
+                QStringLiteral("%1 / %2; %3")
+                    .arg(fixed(openStepUs, 1), fixed(closedStepUs, 1),
+                         fixed(openStepUs - closedStepUs, 1)));
+}
+
+void printFailure(const QString &measure, const QString &what)
+{
+    const QString none = QStringLiteral("—");
+    print({measure, what, none, none, verdict(false)});
+}
+
 } // namespace bench

@@ -48,5 +48,12 @@ struct Row
 QString verdict(bool met);
 // Writes the row to standard output at once, so that a crash later keeps the figures so far.
 void print(const Row &row);
+// A row of a figure alone, with no baseline, target or verdict.
+void printFigure(const QString &measure, const QString &ours);
+// A row of the time per step with the window Ablauf open and closed, and the difference: the
+// view's cost per step.
+void printViewCost(const QString &measure, double openStepUs, double closedStepUs);
+// The row of a measurement that failed: what went wrong, and no.
+void printFailure(const QString &measure, const QString &what);
 
 } // namespace bench

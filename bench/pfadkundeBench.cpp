@@ -1,7 +1,9 @@
 // Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
-#include "benchClock.h"
 #include "benchReport.h"
-#include "benchUser.h"
+#include "clickWhenShown.h"
+#include "offscreenApplication.h"
+#include "testClock.h"
+#include "userActions.h"
 #include "waitBench.h"
 
 #include "application.h"
@@ -44,13 +46,13 @@ std::optional<MazeRun> runMaze(TfrmPfadkunde &window, bool onBenchClock)
     QTest::keyClick(window.Pausenanzeige, Qt::Key_Home);
     if (PauseMs != 0)
         return {};
-    bench::settle();
-    bench::ClickWhenShown gate(window.panTor);
-    std::optional<bench::BenchClock> clock;
+    userActions::settle();
+    ClickWhenShown gate(window.panTor);
+    std::optional<TestClock> clock;
     if (onBenchClock)
         clock.emplace();
     const std::int64_t start = bench::nowNs();
-    bench::click(window.btnGreen);
+    userActions::click(window.btnGreen);
     const std::int64_t end = bench::nowNs();
     const bool finished
         = window.panMeldung->caption() == QStringLiteral("Das Spiel wurde beendet ...");
@@ -86,8 +88,8 @@ double reportMaze(TfrmPfadkunde &window, int runs)
     const std::vector<MazeRun> real = repeatMaze(window, false, runs);
     const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs)) {
-        bench::print({QStringLiteral("Pfadkunde maze run"), QStringLiteral("**the run failed**"),
-                      QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
+        bench::printFailure(QStringLiteral("Pfadkunde maze run"),
+                            QStringLiteral("**the run failed**"));
         return -1;
     }
     // At pause 0 each pause lasts until the tick has moved on once: 1 ms.
@@ -107,12 +109,11 @@ double reportMaze(TfrmPfadkunde &window, int runs)
 
     const double clockWall = bench::medianOf(wallTimes(onClock));
     const bool allPaused = onClock.front().pauses == mazeSteps;
-    bench::print(
-        {QStringLiteral("Pfadkunde maze run on a bench clock: time per drawing step beyond "
-                        "the pause, µs"),
-         bench::fixed(1000 * clockWall / mazeSteps, 1)
-             + (allPaused ? QString() : QStringLiteral(", **pauses missing**")),
-         QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+    bench::printFigure(
+        QStringLiteral("Pfadkunde maze run on a bench clock: time per drawing step beyond "
+                       "the pause, µs"),
+        bench::fixed(1000 * clockWall / mazeSteps, 1)
+            + (allPaused ? QString() : QStringLiteral(", **pauses missing**")));
     return 1000 * clockWall / mazeSteps;
 }
 
@@ -120,12 +121,11 @@ double reportMaze(TfrmPfadkunde &window, int runs)
 void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
 {
     window.Ablauf->open();
-    if (!bench::waitUntil([&window] {
+    if (!userActions::waitFor([&window] {
             return window.Ablauf->window() && window.Ablauf->window()->isVisible();
         })) {
-        bench::print({QStringLiteral("Pfadkunde maze run with Ablauf open"),
-                      QStringLiteral("**the window did not open**"), QStringLiteral("—"),
-                      QStringLiteral("—"), bench::verdict(false)});
+        bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),
+                            QStringLiteral("**the window did not open**"));
         return;
     }
     const std::vector<MazeRun> real = repeatMaze(window, false, runs);
@@ -133,9 +133,8 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
     const bool followed = window.Ablauf->model().counters().pauses == mazeSteps;
     window.Ablauf->window()->close();
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs) || !followed) {
-        bench::print({QStringLiteral("Pfadkunde maze run with Ablauf open"),
-                      QStringLiteral("**the run failed**"), QStringLiteral("—"),
-                      QStringLiteral("—"), bench::verdict(false)});
+        bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),
+                            QStringLiteral("**the run failed**"));
         return;
     }
     const double minimalMs = mazeSteps * 1.0;
@@ -150,13 +149,10 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
          QStringLiteral("—"), QStringLiteral("≤ 1.05 × sum of minimal pauses"),
          bench::verdict(ratio <= 1.05)});
     const double openStepUs = 1000 * bench::medianOf(wallTimes(onClock)) / mazeSteps;
-    bench::print({QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf open / "
-                                 "closed: time per drawing step beyond the pause, µs; the "
-                                 "view's cost per step"),
-                  QStringLiteral("%1 / %2; %3")
-                      .arg(bench::fixed(openStepUs, 1), bench::fixed(closedStepUs, 1),
-                           bench::fixed(openStepUs - closedStepUs, 1)),
-                  QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+    bench::printViewCost(QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf "
+                                        "open / closed: time per drawing step beyond the pause, "
+                                        "µs; the view's cost per step"),
+                         openStepUs, closedStepUs);
 }
 
 // One queens run for 8 as a user makes it: choose the queens, click " Acht Damen", start, open
@@ -171,10 +167,10 @@ double runQueensForEight(TfrmPfadkunde &window)
                       list->visualItemRect(list->item(0)).center());
     if (QueenCount != 8)
         return -1;
-    bench::settle();
-    bench::ClickWhenShown gate(window.panTor);
+    userActions::settle();
+    ClickWhenShown gate(window.panTor);
     const std::int64_t start = bench::nowNs();
-    bench::click(window.btnGreen);
+    userActions::click(window.btnGreen);
     const std::int64_t end = bench::nowNs();
     if (SolutionCount != queensSolutions || gate.clicks() != queensSolutions)
         return -1;
@@ -187,36 +183,31 @@ void reportQueens(TfrmPfadkunde &window, int runs)
     for (int i = 0; i < runs; ++i) {
         const double ms = runQueensForEight(window);
         if (ms < 0) {
-            bench::print({QStringLiteral("Pfadkunde queens run for 8"),
-                          QStringLiteral("**the run failed**"), QStringLiteral("—"),
-                          QStringLiteral("—"), bench::verdict(false)});
+            bench::printFailure(QStringLiteral("Pfadkunde queens run for 8"),
+                                QStringLiteral("**the run failed**"));
             return;
         }
         perSolutionMs.push_back(ms);
     }
-    bench::print({QStringLiteral("Pfadkunde queens run for 8, gates opened at once: time per "
-                                 "solution, ms (median of %1)")
-                      .arg(runs),
-                  bench::fixed(bench::medianOf(perSolutionMs), 3), QStringLiteral("—"),
-                  QStringLiteral("—"), QStringLiteral("—")});
+    bench::printFigure(QStringLiteral("Pfadkunde queens run for 8, gates opened at once: time per "
+                                      "solution, ms (median of %1)")
+                           .arg(runs),
+                       bench::fixed(bench::medianOf(perSolutionMs), 3));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bench::Options options = bench::parseOptions(argc, argv);
-    QApplication app(argc, argv);
-    platform::Application::prepare();
+    const auto app = offscreenApplication(argc, argv);
     // The sounds play synchronously and would make up most of a run at pause 0: the benchmark
     // works in its own folder, where the wave files are missing and every sound is skipped.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     TfrmPfadkunde window;
     window.onActivate = nullptr;
-    if (!bench::showExposed(&window)) {
+    if (!userActions::showExposed(&window)) {
         std::fputs("Pfadkunde: the window was never exposed\n", stderr);
         return 1;
     }

@@ -8,8 +8,10 @@
 
 #include <QPushButton>
 
+#include <cstring>
+
 // clang-format off
-std::int32_t Board[BoardRows][BoardCols] = {
+const std::int32_t StoredBoard[BoardRows][BoardCols] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1},
     {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
@@ -33,6 +35,7 @@ std::int32_t Board[BoardRows][BoardCols] = {
 };
 // clang-format on
 
+std::int32_t Board[BoardRows][BoardCols] = {};
 std::array<platform::Bitmap, TileCount> TileSet;
 QRect TileRect;
 
@@ -81,8 +84,12 @@ bool TfrmBacktr::CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) c
 
 void TfrmBacktr::FormCreate(QObject *)
 {
+    // Every launch starts from the stored maze; the walk of a window before left its marks.
+    std::memcpy(Board, StoredBoard, sizeof Board);
     for (platform::Bitmap &Tile : TileSet)
         Tile = platform::Bitmap();
+    // Set only once every tile has loaded.
+    TileRect = QRect();
     for (std::size_t Index = 0; Index < TileCount; ++Index) {
         TileSet[Index].loadFromFile(TileFiles[Index]);
         RequireWholeTile(TileSet[Index], TileFiles[Index]);

@@ -34,7 +34,10 @@ constexpr std::int32_t BoardRows = 20;
 constexpr std::int32_t TileSize = 25;
 constexpr std::size_t TileCount = 6;
 
-// The maze, indexed [row][column]; the walk leaves tiMark in every cell it has entered.
+// The maze as stored in the program, and the one the window walks, indexed [row][column]:
+// FormCreate copies the stored maze into Board, and the walk leaves tiMark in every cell it has
+// entered.
+extern const std::int32_t StoredBoard[BoardRows][BoardCols];
 extern std::int32_t Board[BoardRows][BoardCols];
 extern std::array<platform::Bitmap, TileCount> TileSet;
 // The part of a tile picture that is shown.

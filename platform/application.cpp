@@ -16,12 +16,21 @@ namespace platform {
 namespace {
 
 QString s_title;
+// The end asked for since the main window was created, and whether the main loop is yet to end.
 bool s_terminated = false;
+bool s_quitPending = false;
 bool s_prepared = false;
+
+void noteEnd()
+{
+    s_terminated = true;
+    s_quitPending = true;
+}
 
 void quitIfIdle()
 {
-    if (s_terminated && waitDepth() == 0)
+    // Asked again each time until the main loop has ended: a window still open refuses a quit.
+    if (s_quitPending && waitDepth() == 0)
         QCoreApplication::quit();
 }
 
@@ -35,7 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Quit && watched == qApp && waitDepth() > 0) {
-            s_terminated = true;
+            noteEnd();
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -67,6 +76,8 @@ void Application::prepare()
     // The main loop is about to sleep only when no run is on the stack: the moment to end.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      qApp, &quitIfIdle);
+    // The quit belongs to the run of the main loop it ended; a later run starts without it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { s_quitPending = false; });
 }
 
 void Application::setTitle(const QString &title)
@@ -93,18 +104,19 @@ int Application::run(QWidget *mainWindow)
 
 void Application::terminate()
 {
-    s_terminated = true;
+    noteEnd();
     quitIfIdle();
+}
+
+void Application::mainWindowCreated()
+{
+    s_terminated = false;
+    s_quitPending = false;
 }
 
 bool Application::terminated()
 {
     return s_terminated;
-}
-
-void Application::forgetTermination()
-{
-    s_terminated = false;
 }
 
 } // namespace platform

@@ -29,13 +29,15 @@ public:
     // Asks the program to end. Outside a wait the main loop ends at once; while a wait is in
     // progress the end is only noted, and it is carried out once control is back in the main loop.
     static void terminate();
+    // Whether the end has been asked for since the main window was created.
     static bool terminated();
+
+    // A new main window begins the program anew: an end asked for before it belonged to the
+    // window before. The form calls this.
+    static void mainWindowCreated();
 
     // Prepares a QApplication that someone else created (tests); idempotent.
     static void prepare();
-    // Forgets an end asked for before, so that a test after one that ended the program starts
-    // like a new program.
-    static void forgetTermination();
 
 private:
     std::unique_ptr<QApplication> m_ownApp;

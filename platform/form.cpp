@@ -30,8 +30,10 @@ constexpr int classicCaption = 19;
 
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
-    if (!s_mainForm)
+    if (!s_mainForm) {
         s_mainForm = this;
+        Application::mainWindowCreated();
+    }
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -77,7 +77,14 @@ void helpJump(QWidget *owner, const QString &helpFile, const QString &topic)
 {
     if (!s_viewer) {
         s_viewer = new HelpViewer;
-        qAddPostRoutine(deleteViewer);
+        static bool deletedAtExit = false;
+        if (!deletedAtExit) {
+            qAddPostRoutine(deleteViewer);
+            deletedAtExit = true;
+        }
+        // The help belongs to the window that asked for it and goes with it.
+        if (owner)
+            QObject::connect(owner->window(), &QObject::destroyed, s_viewer, &deleteViewer);
     }
     s_viewer->jump(owner, helpFile, topic);
 }

@@ -13,7 +13,8 @@ namespace platform {
 
 // Opens the help window beside the owner's window, showing `helpFile` (an HTML file, looked up as
 // given, relative to the working directory) scrolled to the anchor named `topic`. Returns at once;
-// the window never blocks the program, and every problem with the file is told in the window.
+// the window never blocks the program, and every problem with the file is told in the window. The
+// help window closes for good with the owner's window.
 void helpJump(QWidget *owner, const QString &helpFile, const QString &topic);
 
 class HelpViewer;

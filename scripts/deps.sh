@@ -19,6 +19,8 @@ packages=(
     lintian appstream desktop-file-utils man-db python3-debian
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
+    # The benchmark's start-up watcher, an X client of its own.
+    libx11-dev
     # The fuzz preset: clang with libFuzzer and its sanitizer runtimes.
     clang-14 libclang-rt-14-dev
 )

@@ -27,6 +27,17 @@ QImage enlarged(const QImage &picture)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A square picture of `size` pixels whose neighbouring pixels differ, so that any blur shows.
+QImage checkerboard(int size, QRgb odd, QRgb even)
+{
+    QImage picture(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? odd : even);
+    }
+    return picture;
+}
+
 // The widget as the display shows it, in device pixels.
 QImage shown(QWidget *widget)
 {
@@ -64,11 +75,7 @@ TEST(HighDpi, TilesAreDrawnAsSharpBlocksAndTheControlsKeepTheirPlaces)
 
 TEST(HighDpi, ButtonPicturesBecomeBlocksOfTwoByTwoPixels)
 {
-    QImage glyph(16, 16, QImage::Format_RGB32);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x)
-            glyph.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-    }
+    const QImage glyph = checkerboard(16, qRgb(255, 0, 0), qRgb(0, 0, 255));
     platform::SpeedButton button;
     button.setGlyph(glyph);
     button.resize(25, 25);
@@ -82,11 +89,7 @@ TEST(HighDpi, ButtonPicturesBecomeBlocksOfTwoByTwoPixels)
 
 TEST(HighDpi, StretchedPictureShowsOnlyItsOwnColours)
 {
-    QImage picture(4, 4, QImage::Format_RGB32);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x)
-            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 0) : qRgb(0, 128, 128));
-    }
+    const QImage picture = checkerboard(4, qRgb(255, 255, 0), qRgb(0, 128, 128));
     platform::Image image;
     image.setPicture(picture);
     image.setStretch(true);

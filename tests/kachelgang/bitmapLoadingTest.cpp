@@ -33,21 +33,13 @@ QImage stripes(int w, int h)
     return image;
 }
 
-QByteArray savedByQt(const QImage &image)
+// The picture as Qt writes it in `format` ("BMP", "PNG").
+QByteArray savedByQt(const QImage &image, const char *format = "BMP")
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -150,7 +142,7 @@ TEST(BitmapLoading, RefusesWhatIsNoCompleteBitmapAndNamesTheFile)
         {"a folder", [](TileFolder &f) { f.makeFolder(QStringLiteral("x.bmp")); }, cannotOpen},
         {"empty", file(QByteArray()), notABitmap},
         {"only the magic", file(QByteArray("BM")), notABitmap},
-        {"a PNG picture", file(pngOf(gradient(25, 25))), notABitmap},
+        {"a PNG picture", file(savedByQt(gradient(25, 25), "PNG")), notABitmap},
         {"text", file(QByteArray("Das ist kein Bild, sondern ein Brief.\n").repeated(40)),
          notABitmap},
         {"cut in half", file(good.left(good.size() / 2)), notABitmap},

@@ -45,14 +45,11 @@ void expectTheCloseQuestion(const BoxSeen &box)
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
 }
 
-// Ends a main loop that would otherwise never end, so that the test fails instead of hanging.
-// The guard goes with `owner`, the test's window, so that it cannot fire into a later test.
-void guardMainLoop(QObject *owner)
+// Runs the main loop until the program ends it; a failsafe ends a loop that would never end, so
+// that the test fails instead of hanging.
+int runMainLoop()
 {
-    QTimer::singleShot(30000, owner, [] {
-        ADD_FAILURE() << "the main loop did not end";
-        QCoreApplication::exit(1);
-    });
+    return userActions::runMainLoop(30000);
 }
 
 } // namespace
@@ -128,10 +125,9 @@ TEST_F(CloseQuestion, EveryWayOfClosingAsksAndNoKeepsTheWindow)
 
 TEST_F(CloseQuestion, YesBeforeTheRunEndsTheProgramAtOnce)
 {
-    guardMainLoop(window.get());
     userActions::answerMessageBox(QStringLiteral("Ja"));
     QTimer::singleShot(0, window.get(), [&] { window->close(); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(runMainLoop(), 0) << "the main loop did not end";
     EXPECT_TRUE(platform::Application::terminated());
     EXPECT_TRUE(window->btnStart->isEnabled()) << "no run took place";
 }
@@ -177,8 +173,7 @@ TEST_F(CloseQuestion, YesDuringTheRunEndsTheProgramOnceTheRunHasReturned)
         runReturned = true;
         pausesAtReturn = clock.idleCount();
     });
-    guardMainLoop(window.get());
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(runMainLoop(), 0) << "the main loop did not end";
 
     EXPECT_TRUE(yesTaken);
     EXPECT_TRUE(runReturned) << "the main loop ended before the run had returned";
@@ -194,11 +189,10 @@ TEST_F(CloseQuestion, SchliessenAfterTheRunAsksAndYesEndsTheProgram)
     passTheStop();
     userActions::click(window->btnStart);
     ASSERT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
-    guardMainLoop(window.get());
     BoxSeen box;
     userActions::answerMessageBox(QStringLiteral("Ja"), [&](QMessageBox *b) { box = seen(b); });
     QTimer::singleShot(0, window.get(), [&] { userActions::click(window->btnBeenden); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(runMainLoop(), 0) << "the main loop did not end";
     expectTheCloseQuestion(box);
     EXPECT_TRUE(platform::Application::terminated());
 }

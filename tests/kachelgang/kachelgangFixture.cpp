@@ -12,13 +12,7 @@ namespace {
 // The stored maze as the program starts with it; the run leaves marks in Board.
 const auto &storedBoard()
 {
-    static const auto copy = [] {
-        std::array<std::array<std::int32_t, BoardCols>, BoardRows> rows {};
-        for (int r = 0; r < BoardRows; ++r)
-            std::memcpy(rows[r].data(), Board[r], sizeof(Board[r]));
-        return rows;
-    }();
-    return copy;
+    return StoredBoard;
 }
 
 } // namespace
@@ -65,10 +59,6 @@ std::set<Cell> storedCells(std::int32_t tile)
 
 void KachelgangWindow::SetUp()
 {
-    // The walk leaves its marks in Board; every test starts from the stored maze, as the
-    // program does.
-    for (int r = 0; r < BoardRows; ++r)
-        std::memcpy(Board[r], storedBoard()[r].data(), sizeof(Board[r]));
     tiles = tilePicturesOnDisk();
     window = std::make_unique<TfrmBacktr>();
     window->show();

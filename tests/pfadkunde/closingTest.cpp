@@ -64,20 +64,7 @@ protected:
     }
 
     // Runs the main loop until the program ends; false if only the failsafe ended it.
-    bool runMainLoop()
-    {
-        bool failsafe = false;
-        // Ends with this call, so that it cannot fire into a later test.
-        QTimer guard;
-        guard.setSingleShot(true);
-        guard.callOnTimeout([&] {
-            failsafe = true;
-            QCoreApplication::exit(1);
-        });
-        guard.start(failsafeMs);
-        const int code = QCoreApplication::exec();
-        return code == 0 && !failsafe;
-    }
+    bool runMainLoop() { return userActions::runMainLoop(failsafeMs) == 0; }
 };
 
 TEST_P(Closing, NoKeepsTheProgramInTheTitle)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,28 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qSleep(1);
     }
     return true;
+}
+
+bool showExposed(QWidget *window)
+{
+    window->show();
+    return waitFor(
+        [window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int runMainLoop(int failsafeMs, int failsafeCode)
+{
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    failsafe.callOnTimeout([failsafeCode] { QCoreApplication::exit(failsafeCode); });
+    failsafe.start(failsafeMs);
+    return QCoreApplication::exec();
 }
 
 static QPoint centreOr(QWidget *widget, QPoint at)

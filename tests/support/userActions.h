@@ -20,6 +20,19 @@ void cancelPending();
 // Spins the event loop until `condition` holds or `timeoutMs` of real time have passed.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 
+// Shows the window and waits until the platform has exposed it; false if it never is.
+bool showExposed(QWidget *window);
+
+// Hands over every pending event, paints included, as the main loop does before the user's next
+// click.
+void settle();
+
+// Runs the main loop, as the program's start does, until the program ends it; a failsafe ends it
+// with `failsafeCode` after `failsafeMs` of real time, so that the test fails instead of hanging.
+// Returns the loop's code. The failsafe goes with the loop: an exit outside of it would make every
+// later event loop of the process return at once.
+int runMainLoop(int failsafeMs, int failsafeCode = 1);
+
 // A left click in the middle of a widget (press and release), as the mouse gives it.
 void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
 void press(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1));

@@ -12,15 +12,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 TEST(LongUse, AHundredWalksInOneProcessKeepNoMemory)
 {
-    // The walk leaves its marks in the board; every launch of the program starts from the stored
-    // maze.
-    std::int32_t stored[BoardRows][BoardCols];
-    std::memcpy(stored, Board, sizeof Board);
     // Qt's style keeps pictures of drawn buttons in a cache of its own, bounded at some megabytes,
     // under keys that include the palette of each new window, so that every window would add
     // entries up to the bound. The cache is turned off to measure only what the program keeps.
@@ -28,7 +23,6 @@ TEST(LongUse, AHundredWalksInOneProcessKeepNoMemory)
     TestClock clock;
     qint64 afterFirst = 0;
     for (int launch = 1; launch <= 100; ++launch) {
-        std::memcpy(Board, stored, sizeof Board);
         auto window = std::make_unique<TfrmBacktr>();
         window->show();
         QCoreApplication::processEvents();

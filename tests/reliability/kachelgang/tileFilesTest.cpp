@@ -177,7 +177,6 @@ TEST(BrokenTileFile, YesInTheCloseQuestionStillEndsTheProgram)
     window.show();
     userActions::answerMessageBox(QStringLiteral("Ja"));
     QTimer::singleShot(0, &window, [&] { userActions::click(window.btnBeenden); });
-    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(userActions::runMainLoop(20000), 0);
     EXPECT_TRUE(platform::Application::terminated());
 }

@@ -87,8 +87,7 @@ TEST_P(CloseWhileAboutBoxIsOpen, AsksOverTheBoxAndYesEndsTheProgram)
         QCoreApplication::exit(programGoesOn);
         return true;
     });
-    QTimer::singleShot(failsafeMs, qApp, [] { QCoreApplication::exit(1); });
-    const int code = QCoreApplication::exec();
+    const int code = userActions::runMainLoop(failsafeMs);
 
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(boxOpenWhileAsked);

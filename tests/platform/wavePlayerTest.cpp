@@ -144,6 +144,16 @@ protected:
         writeFile(file, waveFile(rate, channels, tone(rate, channels, ms, 440.0)));
         return file;
     }
+    // A synchronous play of a sound of `ms` returns when the sound has ended, not before.
+    void expectPlayedToItsEnd(const QString &file, qint64 ms)
+    {
+        const auto start = Clock::now();
+        playWave(file, true);
+        const qint64 elapsed = msSince(start);
+        EXPECT_GE(elapsed, ms - 15);
+        EXPECT_LT(elapsed, ms + 150);
+        EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
+    }
     // Each gtest case runs in its own process, so a case may choose the driver before first use.
     static bool chooseAudioDriver(const char *driver)
     {
@@ -159,30 +169,19 @@ protected:
 
 TEST_F(WavePlayerTest, SynchronousPlayReturnsWhenTheSoundHasEnded)
 {
-    const QString file = writeTone("tone.wav", 22050, 1, 300);
-    const auto start = Clock::now();
-    playWave(file, true);
-    const qint64 elapsed = msSince(start);
-    EXPECT_GE(elapsed, 300 - 15);
-    EXPECT_LT(elapsed, 300 + 150);
-    EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
+    expectPlayedToItsEnd(writeTone("tone.wav", 22050, 1, 300), 300);
 }
 
 TEST_F(WavePlayerTest, AsynchronousPlayReturnsAtOnceAndTheNextSoundReplacesIt)
 {
     const QString longTone = writeTone("long.wav", 44100, 2, 2000);
     const QString shortTone = writeTone("short.wav", 44100, 2, 200);
-    auto start = Clock::now();
+    const auto start = Clock::now();
     playWave(longTone, false);
     EXPECT_LT(msSince(start), atOnceMs);
     EXPECT_EQ(m_log.takeEvents(), events({"started " + longTone}));
 
-    start = Clock::now();
-    playWave(shortTone, true);
-    const qint64 elapsed = msSince(start);
-    EXPECT_GE(elapsed, 200 - 15);
-    EXPECT_LT(elapsed, 200 + 150);
-    EXPECT_EQ(m_log.takeEvents(), events({"started " + shortTone, "finished " + shortTone}));
+    expectPlayedToItsEnd(shortTone, 200);
 }
 
 TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)

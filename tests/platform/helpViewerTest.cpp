@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -142,6 +143,23 @@ TEST_F(HelpViewerTest, JumpOpensBesideTheOwnerAtTheTopic)
     const QRect anchor = anchorOnScreen(browser, QStringLiteral("IDH_2000"));
     EXPECT_GE(anchor.top(), 0);
     EXPECT_LT(anchor.top(), 30) << "the topic's heading stands at the top of the page";
+}
+
+TEST_F(HelpViewerTest, TheHelpGoesWithTheWindowThatAskedForIt)
+{
+    writeFile(helpName, helpFile(allTopics));
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    platform::helpJump(other.get(), helpName, QStringLiteral("IDH_1000"));
+    ASSERT_NE(platform::helpViewer(), nullptr);
+    other.reset();
+    EXPECT_EQ(platform::helpViewer(), nullptr);
+
+    // The next window that asks gets a help window of its own.
+    platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+    ASSERT_NE(platform::helpViewer(), nullptr);
+    EXPECT_TRUE(platform::helpViewer()->isVisible());
+    EXPECT_EQ(platform::helpViewer()->topic(), QStringLiteral("IDH_2000"));
 }
 
 TEST_F(HelpViewerTest, SecondJumpReusesTheWindowAndReloadsAChangedFile)
