@@ -2,7 +2,10 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <optional>
 
 namespace platform {
 
@@ -51,8 +54,16 @@ bool isSymbolFamily(const QString &family)
 
 bool hasRealSymbolFont()
 {
-    static const bool present = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
-    return present;
+    // Asked at every paint of a symbol; asked of the font database again only after fonts were
+    // added or removed.
+    static std::optional<bool> present;
+    static const bool watching = qGuiApp
+        && QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                            [] { present.reset(); });
+    Q_UNUSED(watching);
+    if (!present)
+        present = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
+    return *present;
 }
 
 } // namespace platform

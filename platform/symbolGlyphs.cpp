@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,7 +74,7 @@ char32_t symbolPicture(unsigned char code)
 }
 
 void drawSymbol(QPainter &painter, const QRect &rect, unsigned char code, int pixelHeight,
-                bool bold, const QColor &colour, QPoint textOffset)
+                bool bold, const QColor &colour, std::optional<QPoint> textOffset)
 {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -81,9 +82,14 @@ void drawSymbol(QPainter &painter, const QRect &rect, unsigned char code, int pi
         QFont f = makeFont(QStringLiteral("Wingdings"), pixelHeight, bold ? Bold : Plain);
         painter.setFont(f);
         painter.setPen(colour);
-        const QPoint origin = rect.topLeft() + textOffset;
-        painter.drawText(QRect(origin, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop,
-                         QString(QChar(code)));
+        const QString text {QChar(code)};
+        if (textOffset) {
+            const QPoint origin = rect.topLeft() + *textOffset;
+            painter.drawText(QRect(origin, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop, text);
+        } else {
+            const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
+            painter.drawText(QRectF(rect).center() - ink.center(), text);
+        }
         painter.restore();
         return;
     }
