@@ -9,6 +9,8 @@ packages=(
     fonts-symbola fonts-noto-core fonts-dejavu-core fonts-liberation fonts-liberation2
     fonts-leckerli-one
     xvfb xauth x11-utils xdotool
+    # The desktop tests drive the programs through the X server's test input.
+    libxtst-dev
     # The accessibility test: a session bus, the accessibility bus and an AT-SPI client.
     dbus-daemon at-spi2-core python3-pyatspi
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
