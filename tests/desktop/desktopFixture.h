@@ -27,8 +27,9 @@ public:
     // Starts a program of the build's run folder ("pfadkunde/Pfadkunde").
     static std::unique_ptr<RunningProgram> start(const char *program)
     {
-        return std::make_unique<RunningProgram>(
-            QStringLiteral(TORVELIN_RUN_DIR "/") + QLatin1String(program), s_session->displayName());
+        return std::make_unique<RunningProgram>(QStringLiteral(TORVELIN_RUN_DIR "/")
+                                                    + QLatin1String(program),
+                                                s_session->displayName());
     }
 
     // The program's mapped window with exactly this title.

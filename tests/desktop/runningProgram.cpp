@@ -40,7 +40,8 @@ RunningProgram::RunningProgram(const QString &program, const QString &display)
     if (m_pid == 0) {
         if (chdir(folder.constData()) != 0)
             _exit(126);
-        // A program started by a desktop has the signals at their defaults, whatever the test's are.
+        // A program started by a desktop has the signals at their defaults, whatever the test's
+        // are.
         for (int s : {SIGTERM, SIGINT, SIGHUP})
             signal(s, SIG_DFL);
         sigset_t none;

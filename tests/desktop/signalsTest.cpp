@@ -35,6 +35,20 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
     return true;
 }
 
+// What the window shows in `area` once it has been painted and holds still.
+QImage settledImage(XSession &session, XWindow window, const QRect &area)
+{
+    QImage last;
+    waitUntil([&] {
+        const QImage now = session.image(window, area);
+        const bool settled = now == last && now.pixel(0, 0) != qRgb(0, 0, 0);
+        last = now;
+        sleepMs(30);
+        return settled;
+    });
+    return last;
+}
+
 const QString pfadkundeCaption
     = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
 
@@ -86,7 +100,10 @@ public:
         return m_session.pixel(m_main, client(470, 463)) == QColor(0, 128, 0);
     }
 
-    void waitForGate() { ASSERT_TRUE(waitUntil([&] { return gateShown(); })) << "no gate"; }
+    void waitForGate()
+    {
+        ASSERT_TRUE(waitUntil([&] { return gateShown(); })) << "no gate";
+    }
 
     void openGate()
     {
@@ -103,12 +120,11 @@ public:
     void openHelp()
     {
         m_session.click(m_main, client(152, 463));
-        ASSERT_NE(m_session.waitForWindow(m_program.pid(),
-                                          [&](XWindow w) {
-                                              return m_session.title(w).startsWith(
-                                                  QStringLiteral("Hilfe"));
-                                          }),
-                  0u);
+        ASSERT_NE(
+            m_session.waitForWindow(
+                m_program.pid(),
+                [&](XWindow w) { return m_session.title(w).startsWith(QStringLiteral("Hilfe")); }),
+            0u);
     }
 
     // The maze has four exits; after the last gate the closing sound plays, then the run ends.
@@ -161,15 +177,24 @@ enum class Moment {
 const char *momentName(Moment m)
 {
     switch (m) {
-    case Moment::AboutBoxAtStart: return "AboutBoxAtStart";
-    case Moment::Title: return "Title";
-    case Moment::PauseBeforeAnySound: return "PauseBeforeAnySound";
-    case Moment::DuringSound: return "DuringSound";
-    case Moment::AtGate: return "AtGate";
-    case Moment::PauseAfterSound: return "PauseAfterSound";
-    case Moment::CloseQuestionAfterSound: return "CloseQuestionAfterSound";
-    case Moment::HelpWindowAfterSound: return "HelpWindowAfterSound";
-    case Moment::AboutBoxAfterRun: return "AboutBoxAfterRun";
+    case Moment::AboutBoxAtStart:
+        return "AboutBoxAtStart";
+    case Moment::Title:
+        return "Title";
+    case Moment::PauseBeforeAnySound:
+        return "PauseBeforeAnySound";
+    case Moment::DuringSound:
+        return "DuringSound";
+    case Moment::AtGate:
+        return "AtGate";
+    case Moment::PauseAfterSound:
+        return "PauseAfterSound";
+    case Moment::CloseQuestionAfterSound:
+        return "CloseQuestionAfterSound";
+    case Moment::HelpWindowAfterSound:
+        return "HelpWindowAfterSound";
+    case Moment::AboutBoxAfterRun:
+        return "AboutBoxAfterRun";
     }
     return "?";
 }
@@ -198,16 +223,22 @@ void reach(PfadkundeUser &user, const RunningProgram &program, Moment moment)
     }
     ASSERT_NO_FATAL_FAILURE(user.waitForGate());
     switch (moment) {
-    case Moment::AtGate: return;
+    case Moment::AtGate:
+        return;
     case Moment::PauseAfterSound:
         user.setPause(true);
         ASSERT_NO_FATAL_FAILURE(user.openGate());
         sleepMs(200);
         ASSERT_FALSE(program.mainThreadSleeps());
         return;
-    case Moment::CloseQuestionAfterSound: user.askToClose(); return;
-    case Moment::HelpWindowAfterSound: user.openHelp(); return;
-    default: break;
+    case Moment::CloseQuestionAfterSound:
+        user.askToClose();
+        return;
+    case Moment::HelpWindowAfterSound:
+        user.openHelp();
+        return;
+    default:
+        break;
     }
     ASSERT_NO_FATAL_FAILURE(user.finishRun());
     user.stop();
@@ -254,17 +285,97 @@ TEST_P(PfadkundeSignals, EndTheProgramAtOnce)
 }
 
 // Every moment with one signal, and every signal where SDL's audio is at work.
-INSTANTIATE_TEST_SUITE_P(
-    Moments, PfadkundeSignals,
-    testing::Values(SignalCase {Moment::AboutBoxAtStart, SIGINT}, SignalCase {Moment::Title, SIGHUP},
-                    SignalCase {Moment::PauseBeforeAnySound, SIGTERM},
-                    SignalCase {Moment::DuringSound, SIGTERM},
-                    SignalCase {Moment::DuringSound, SIGINT},
-                    SignalCase {Moment::DuringSound, SIGHUP}, SignalCase {Moment::AtGate, SIGINT},
-                    SignalCase {Moment::PauseAfterSound, SIGTERM},
-                    SignalCase {Moment::PauseAfterSound, SIGINT},
-                    SignalCase {Moment::PauseAfterSound, SIGHUP},
-                    SignalCase {Moment::CloseQuestionAfterSound, SIGTERM},
-                    SignalCase {Moment::HelpWindowAfterSound, SIGHUP},
-                    SignalCase {Moment::AboutBoxAfterRun, SIGINT}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Moments, PfadkundeSignals,
+                         testing::Values(SignalCase {Moment::AboutBoxAtStart, SIGINT},
+                                         SignalCase {Moment::Title, SIGHUP},
+                                         SignalCase {Moment::PauseBeforeAnySound, SIGTERM},
+                                         SignalCase {Moment::DuringSound, SIGTERM},
+                                         SignalCase {Moment::DuringSound, SIGINT},
+                                         SignalCase {Moment::DuringSound, SIGHUP},
+                                         SignalCase {Moment::AtGate, SIGINT},
+                                         SignalCase {Moment::PauseAfterSound, SIGTERM},
+                                         SignalCase {Moment::PauseAfterSound, SIGINT},
+                                         SignalCase {Moment::PauseAfterSound, SIGHUP},
+                                         SignalCase {Moment::CloseQuestionAfterSound, SIGTERM},
+                                         SignalCase {Moment::HelpWindowAfterSound, SIGHUP},
+                                         SignalCase {Moment::AboutBoxAfterRun, SIGINT}),
+                         caseName);
+
+// Kachelgang plays no sound; its waits are the walk's pauses and the close question.
+enum class KachelgangMoment { AtStart, WalkPause, CloseQuestionDuringWalk };
+
+struct KachelgangCase
+{
+    KachelgangMoment moment;
+    int signal;
+};
+
+class KachelgangSignals : public DesktopTest, public testing::WithParamInterface<KachelgangCase>
+{
+};
+
+TEST_P(KachelgangSignals, EndTheProgramAtOnce)
+{
+    const auto program = start("kachelgang/Kachelgang");
+    const XWindow window
+        = windowTitled(*program, QStringLiteral("  Wege im Torvelin (Backtracking)"));
+    ASSERT_NE(window, 0u);
+    if (GetParam().moment != KachelgangMoment::AtStart) {
+        // The walk marks the cell right of the start first.
+        const QRect firstCell(10 + 25, 15 + 25, 25, 25);
+        const QImage before = settledImage(session(), window, firstCell);
+        session().click(window, {347, 548});
+        ASSERT_TRUE(waitUntil([&] { return session().image(window, firstCell) != before; }))
+            << "the walk did not begin";
+    }
+    if (GetParam().moment == KachelgangMoment::CloseQuestionDuringWalk) {
+        session().requestClose(window);
+        ASSERT_NE(windowTitled(*program, QStringLiteral(" Programm beenden")), 0u);
+    }
+    expectEndedBy(*program, GetParam().signal);
+}
+
+std::string kachelgangCaseName(const testing::TestParamInfo<KachelgangCase> &info)
+{
+    const char *names[] = {"AtStart", "WalkPause", "CloseQuestionDuringWalk"};
+    return std::string(names[int(info.param.moment)]) + "_" + sigabbrev_np(info.param.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KachelgangSignals,
+                         testing::Values(KachelgangCase {KachelgangMoment::AtStart, SIGHUP},
+                                         KachelgangCase {KachelgangMoment::WalkPause, SIGTERM},
+                                         KachelgangCase {KachelgangMoment::CloseQuestionDuringWalk,
+                                                         SIGINT}),
+                         kachelgangCaseName);
+
+class GitterzeigSignals : public DesktopTest, public testing::WithParamInterface<int>
+{
+};
+
+// Before and after the grid is written.
+TEST_P(GitterzeigSignals, EndTheProgramAtOnce)
+{
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "after Ausgeben" : "at the start");
+        const auto program = start("gitterzeig/Gitterzeig");
+        const XWindow window
+            = windowTitled(*program, QStringLiteral("  Ausgabe eines Torvelins auf Bildschirm"));
+        ASSERT_NE(window, 0u);
+        if (written) {
+            const QRect topLeftCell(8, 8, 30, 30);
+            const QImage before = settledImage(session(), window, topLeftCell);
+            session().click(window, {92, 414});
+            ASSERT_TRUE(waitUntil([&] { return session().image(window, topLeftCell) != before; }))
+                << "the grid was not written";
+        }
+        expectEndedBy(*program, GetParam());
+    }
+}
+
+std::string signalName(const testing::TestParamInfo<int> &info)
+{
+    return sigabbrev_np(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GitterzeigSignals, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         signalName);

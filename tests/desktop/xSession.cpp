@@ -35,8 +35,8 @@ std::pair<pid_t, int> startServer()
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -98,8 +98,9 @@ void XSession::takeEvents(int waitMs)
         if (event.type == MapNotify)
             m_mapped.push_back(event.xmap.window);
         else if (event.type == UnmapNotify || event.type == DestroyNotify)
-            std::erase(m_mapped, event.type == UnmapNotify ? event.xunmap.window
-                                                           : event.xdestroywindow.window);
+            std::erase(m_mapped,
+                       event.type == UnmapNotify ? event.xunmap.window
+                                                 : event.xdestroywindow.window);
     }
 }
 
@@ -121,8 +122,7 @@ std::optional<long> XSession::windowPid(XWindow window) const
     return pid;
 }
 
-XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &match,
-                                int timeoutMs)
+XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &match, int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
@@ -219,12 +219,23 @@ void XSession::requestClose(XWindow window)
 
 QColor XSession::pixel(XWindow window, QPoint at) const
 {
-    XImage *image = XGetImage(m_display, window, at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
-    if (!image)
+    const QImage shown = image(window, QRect(at, QSize(1, 1)));
+    return shown.isNull() ? QColor() : shown.pixelColor(0, 0);
+}
+
+QImage XSession::image(XWindow window, const QRect &area) const
+{
+    XImage *shown = XGetImage(m_display, window, area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!shown)
         return {};
-    const unsigned long value = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return QColor::fromRgb(QRgb(value & 0xffffff));
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            result.setPixel(x, y, QRgb(XGetPixel(shown, x, y) & 0xffffff));
+    }
+    XDestroyImage(shown);
+    return result;
 }
 
 XSession::SizeHints XSession::sizeHints(XWindow window) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -46,6 +47,7 @@ public:
     // What the window manager sends for the close box or Alt+F4.
     void requestClose(XWindow window);
     QColor pixel(XWindow window, QPoint at) const;
+    QImage image(XWindow window, const QRect &area) const;
 
     struct SizeHints
     {
