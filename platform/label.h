@@ -29,6 +29,7 @@ signals:
     void captionChanged(const QString &caption);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -44,6 +45,7 @@ private:
     int m_pixelHeight = 11;
     int m_styles = 0;
     QColor m_fontColor;
+    bool m_fitPending = false;
 };
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -37,7 +36,7 @@ QString standInFamily()
 {
     static const QString family = [] {
         for (const char *name : {"Symbola", "Noto Sans Symbols2", "Noto Sans Symbols"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
+            if (hasFontFamily(QString::fromLatin1(name)))
                 return QString::fromLatin1(name);
         }
         return QStringLiteral("Symbola");
