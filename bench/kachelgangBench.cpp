@@ -6,6 +6,8 @@
 
 #include "application.h"
 #include "label.h"
+#include "runView.h"
+#include "runWindow.h"
 #include "uKachelgang.h"
 
 #include <QApplication>
@@ -36,12 +38,17 @@ private:
 
 // One walk on the bench clock, as a user makes it: Starten, and Weiter the moment it shows.
 // Returns the wall time in ms, or a negative number when the walk did not go as promised.
-double walkOnce(const StoredMaze &maze)
+double walkOnce(const StoredMaze &maze, bool withView)
 {
     maze.restore();
     const auto window = std::make_unique<TfrmBacktr>();
     if (!bench::showExposed(window.get()))
         return -1;
+    if (withView) {
+        window->Ablauf->open();
+        if (!bench::waitUntil([&window] { return window->Ablauf->window()->isVisible(); }))
+            return -1;
+    }
     bench::settle();
     bench::ClickWhenShown weiter(window->btnWeiter);
     bench::BenchClock clock;
@@ -54,23 +61,36 @@ double walkOnce(const StoredMaze &maze)
     return double(end - start) / 1e6;
 }
 
-void reportWalk(const StoredMaze &maze, int runs)
+// The time per step in µs, or a negative number when a walk failed.
+double reportWalk(const StoredMaze &maze, int runs, bool withView, double closedStepUs = 0)
 {
     std::vector<double> perStepUs;
     for (int i = 0; i < runs; ++i) {
-        const double ms = walkOnce(maze);
+        const double ms = walkOnce(maze, withView);
         if (ms < 0) {
             bench::print({QStringLiteral("Kachelgang walk"), QStringLiteral("**the walk failed**"),
                           QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
-            return;
+            return -1;
         }
         perStepUs.push_back(1000 * ms / walkSteps);
+    }
+    const double stepUs = bench::medianOf(perStepUs);
+    if (withView) {
+        bench::print({QStringLiteral("Kachelgang walk on a bench clock, the window Ablauf open / "
+                                     "closed: time per step beyond the pause, µs; the view's "
+                                     "cost per step"),
+                      QStringLiteral("%1 / %2; %3")
+                          .arg(bench::fixed(stepUs, 1), bench::fixed(closedStepUs, 1),
+                               bench::fixed(stepUs - closedStepUs, 1)),
+                      QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+        return stepUs;
     }
     bench::print({QStringLiteral("Kachelgang walk on a bench clock: time per step beyond the "
                                  "pause, µs (median of %1)")
                       .arg(runs),
-                  bench::fixed(bench::medianOf(perStepUs), 1), QStringLiteral("—"),
-                  QStringLiteral("—"), QStringLiteral("—")});
+                  bench::fixed(stepUs, 1), QStringLiteral("—"), QStringLiteral("—"),
+                  QStringLiteral("—")});
+    return stepUs;
 }
 
 } // namespace
@@ -98,6 +118,8 @@ int main(int argc, char **argv)
         bench::comparePauses(QStringLiteral("Kachelgang `PauseFor`"), &PauseFor,
                              bench::PauseEnd::AtMs, bench::pauseCases(options.quick));
     }
-    reportWalk(maze, options.runs());
+    const double closedStepUs = reportWalk(maze, options.runs(), false);
+    if (closedStepUs >= 0)
+        reportWalk(maze, options.runs(), true, closedStepUs);
     return 0;
 }

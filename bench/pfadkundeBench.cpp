@@ -7,6 +7,8 @@
 #include "application.h"
 #include "listBox.h"
 #include "panel.h"
+#include "runView.h"
+#include "runWindow.h"
 #include "speedButton.h"
 #include "trackBar.h"
 #include "uPfadkunde.h"
@@ -75,7 +77,8 @@ std::vector<double> wallTimes(const std::vector<MazeRun> &runs)
     return ms;
 }
 
-void reportMaze(TfrmPfadkunde &window, int runs)
+// The bench clock's time per drawing step in µs, or a negative number when a run failed.
+double reportMaze(TfrmPfadkunde &window, int runs)
 {
     int sounds = 0;
     QObject::connect(platform::WavePlayer::instance(), &platform::WavePlayer::started,
@@ -85,7 +88,7 @@ void reportMaze(TfrmPfadkunde &window, int runs)
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs)) {
         bench::print({QStringLiteral("Pfadkunde maze run"), QStringLiteral("**the run failed**"),
                       QStringLiteral("—"), QStringLiteral("—"), bench::verdict(false)});
-        return;
+        return -1;
     }
     // At pause 0 each pause lasts until the tick has moved on once: 1 ms.
     const double minimalMs = mazeSteps * 1.0;
@@ -110,6 +113,50 @@ void reportMaze(TfrmPfadkunde &window, int runs)
          bench::fixed(1000 * clockWall / mazeSteps, 1)
              + (allPaused ? QString() : QStringLiteral(", **pauses missing**")),
          QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
+    return 1000 * clockWall / mazeSteps;
+}
+
+// The same runs with the window "Ablauf" open beside the board, updated at every pause and stop.
+void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
+{
+    window.Ablauf->open();
+    if (!bench::waitUntil([&window] {
+            return window.Ablauf->window() && window.Ablauf->window()->isVisible();
+        })) {
+        bench::print({QStringLiteral("Pfadkunde maze run with Ablauf open"),
+                      QStringLiteral("**the window did not open**"), QStringLiteral("—"),
+                      QStringLiteral("—"), bench::verdict(false)});
+        return;
+    }
+    const std::vector<MazeRun> real = repeatMaze(window, false, runs);
+    const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
+    const bool followed = window.Ablauf->model().counters().pauses == mazeSteps;
+    window.Ablauf->window()->close();
+    if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs) || !followed) {
+        bench::print({QStringLiteral("Pfadkunde maze run with Ablauf open"),
+                      QStringLiteral("**the run failed**"), QStringLiteral("—"),
+                      QStringLiteral("—"), bench::verdict(false)});
+        return;
+    }
+    const double minimalMs = mazeSteps * 1.0;
+    const double ratio = bench::medianOf(wallTimes(real)) / minimalMs;
+    bench::print(
+        {QStringLiteral("Pfadkunde maze run at pause 0 with the window Ablauf open, gates opened "
+                        "at once (median of %1)")
+             .arg(runs),
+         QStringLiteral("%1 ms = %2 × %3 ms")
+             .arg(bench::fixed(bench::medianOf(wallTimes(real)), 1), bench::fixed(ratio),
+                  bench::fixed(minimalMs, 0)),
+         QStringLiteral("—"), QStringLiteral("≤ 1.05 × sum of minimal pauses"),
+         bench::verdict(ratio <= 1.05)});
+    const double openStepUs = 1000 * bench::medianOf(wallTimes(onClock)) / mazeSteps;
+    bench::print({QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf open / "
+                                 "closed: time per drawing step beyond the pause, µs; the "
+                                 "view's cost per step"),
+                  QStringLiteral("%1 / %2; %3")
+                      .arg(bench::fixed(openStepUs, 1), bench::fixed(closedStepUs, 1),
+                           bench::fixed(openStepUs - closedStepUs, 1)),
+                  QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")});
 }
 
 // One queens run for 8 as a user makes it: choose the queens, click " Acht Damen", start, open
@@ -178,7 +225,9 @@ int main(int argc, char **argv)
         bench::comparePauses(QStringLiteral("Pfadkunde `PauseFor`"), &PauseFor,
                              bench::PauseEnd::AfterMs, bench::pauseCases(options.quick));
     }
-    reportMaze(window, options.runs());
+    const double closedStepUs = reportMaze(window, options.runs());
     reportQueens(window, options.runs());
+    if (closedStepUs >= 0)
+        reportMazeWithView(window, options.runs(), closedStepUs);
     return 0;
 }

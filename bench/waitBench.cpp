@@ -16,7 +16,7 @@ void spinningPause(std::int32_t ms, PauseEnd end)
     const std::uint32_t start = platform::tickCount();
     for (;;) {
         platform::processMessages();
-        const auto elapsed = static_cast<std::int32_t>(platform::tickCount() - start);
+        const std::int32_t elapsed = platform::ticksSince(start);
         if (end == PauseEnd::AfterMs ? elapsed > ms : elapsed >= ms)
             return;
     }
@@ -67,7 +67,7 @@ void measureOnce(PauseFunction pause, std::int32_t ms, PauseEnd end, Samples &in
     pause(ms);
     const std::int64_t after = nowNs();
     const std::int64_t cpuAfter = cpuNs();
-    const auto ticks = static_cast<std::int32_t>(platform::tickCount() - tickBefore);
+    const std::int32_t ticks = platform::ticksSince(tickBefore);
 
     // The earliest moment at which the tick lets the pause end.
     const std::int64_t startTickNs = before / nsPerMs * nsPerMs;

@@ -2,17 +2,14 @@
 // arrow into its upper opening and the arrow out of its lower one.
 #include "programIcon.h"
 
+#include "pixelPicture.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace {
 
-struct Ink
-{
-    char key;
-    QRgb colour;
-};
+using platform::Ink;
 
 // The colours of the window: black symbols on the white grid, on the maroon window.
 constexpr std::array<Ink, 4> kInks = {{
@@ -23,7 +20,7 @@ constexpr std::array<Ink, 4> kInks = {{
 }};
 
 // clang-format off
-constexpr std::array<std::string_view, 32> kIcon = {
+constexpr std::array<std::string_view, 32> kIconRows = {
     "................................",
     "................................",
     "................................",
@@ -59,38 +56,11 @@ constexpr std::array<std::string_view, 32> kIcon = {
 };
 // clang-format on
 
-constexpr bool iconIsWellFormed()
-{
-    for (std::string_view row : kIcon) {
-        if (row.size() != kIcon.size())
-            return false;
-        for (char key : row) {
-            bool known = false;
-            for (const Ink &ink : kInks)
-                known = known || ink.key == key;
-            if (!known)
-                return false;
-        }
-    }
-    return true;
-}
-
-// A mistyped pixel should stop the build, not draw a wrong picture.
-static_assert(iconIsWellFormed());
+constexpr platform::PixelPicture kIcon(kIconRows, kInks);
 
 } // namespace
 
 QImage programIcon()
 {
-    const auto size = static_cast<int>(kIcon.size());
-    QImage image(size, size, QImage::Format_ARGB32);
-    for (std::size_t y = 0; y < kIcon.size(); ++y) {
-        for (std::size_t x = 0; x < kIcon[y].size(); ++x) {
-            for (const Ink &ink : kInks) {
-                if (ink.key == kIcon[y][x])
-                    image.setPixel(static_cast<int>(x), static_cast<int>(y), ink.colour);
-            }
-        }
-    }
-    return image;
+    return kIcon.image();
 }

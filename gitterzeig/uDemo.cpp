@@ -10,20 +10,28 @@
 
 namespace colors = platform::colors;
 
+namespace {
+// Short names for the codes, so that the maze below reads as a picture of itself.
+constexpr std::uint8_t _ = mcPath;
+constexpr std::uint8_t W = mcWall;
+constexpr std::uint8_t I = mcEntrance; // the arrow in
+constexpr std::uint8_t O = mcExit; // the arrow out
+} // namespace
+
 // clang-format off
 const std::uint8_t MazeLayout[LayoutRows][LayoutCols] = {
-    {204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204},
-    {232,  32,  32,  32,  32,  32,  32,  32,  32,  32,  32, 204},
-    {204, 204, 204, 204, 204, 204, 204, 204,  32, 204, 204, 204},
-    {204,  32,  32,  32,  32,  32,  32,  32,  32,  32,  32, 204},
-    {204,  32, 204, 204, 204, 204, 204, 204,  32, 204, 204, 204},
-    {204, 204, 204,  32,  32,  32, 204,  32,  32,  32,  32, 204},
-    {231,  32,  32,  32, 204,  32, 204, 204, 204, 204,  32, 204},
-    {204, 204, 204, 204, 204,  32, 204, 204, 204, 204,  32, 204},
-    {204,  32,  32,  32,  32,  32, 204, 204,  32,  32,  32, 204},
-    {204,  32, 204, 204, 204, 204, 204, 204,  32, 204,  32, 204},
-    {204,  32,  32,  32,  32,  32,  32,  32,  32, 204,  32, 204},
-    {204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204, 204},
+    {W, W, W, W, W, W, W, W, W, W, W, W},
+    {I, _, _, _, _, _, _, _, _, _, _, W},
+    {W, W, W, W, W, W, W, W, _, W, W, W},
+    {W, _, _, _, _, _, _, _, _, _, _, W},
+    {W, _, W, W, W, W, W, W, _, W, W, W},
+    {W, W, W, _, _, _, W, _, _, _, _, W},
+    {O, _, _, _, W, _, W, W, W, W, _, W},
+    {W, W, W, W, W, _, W, W, W, W, _, W},
+    {W, _, _, _, _, _, W, W, _, _, _, W},
+    {W, _, W, W, W, W, W, W, _, W, _, W},
+    {W, _, _, _, _, _, _, _, _, W, _, W},
+    {W, W, W, W, W, W, W, W, W, W, W, W},
 };
 // clang-format on
 
@@ -38,10 +46,10 @@ QString CellKindName(const QString &Text)
     if (Text.isEmpty())
         return QStringLiteral("Leer");
     switch (Text.at(0).unicode()) {
-    case 204: return QStringLiteral("Wand");
-    case 32: return QStringLiteral("Weg");
-    case 232: return QStringLiteral("Eingang");
-    case 231: return QStringLiteral("Ausgang");
+    case mcWall: return QStringLiteral("Wand");
+    case mcPath: return QStringLiteral("Weg");
+    case mcEntrance: return QStringLiteral("Eingang");
+    case mcExit: return QStringLiteral("Ausgang");
     default: return QStringLiteral("Unbekannt");
     }
 }

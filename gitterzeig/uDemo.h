@@ -16,6 +16,10 @@ class SymbolGrid;
 constexpr int LayoutRows = 12;
 constexpr int LayoutCols = 12;
 
+// The symbol-font codes of the maze's cells: the arrow into the maze is its entrance, the arrow
+// out of it its exit.
+enum MazeCode : std::uint8_t { mcPath = 32, mcWall = 204, mcExit = 231, mcEntrance = 232 };
+
 // The maze as character codes, indexed [row][column].
 extern const std::uint8_t MazeLayout[LayoutRows][LayoutCols];
 

@@ -4,6 +4,8 @@
 #include "bitButton.h"
 #include "label.h"
 #include "messagePump.h"
+#include "runTrace.h"
+#include "runView.h"
 #include "tick.h"
 
 #include <QPushButton>
@@ -13,19 +15,18 @@ bool WaitForWeiter = true;
 
 void PauseFor(std::int32_t Ms)
 {
+    // While the user steps the walk in its view, the step ends the pause instead of the time.
+    if (runview::pauseHeldByStep())
+        return;
     const std::uint32_t Start = platform::tickCount();
-    for (;;) {
-        platform::processMessages();
-        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
-        if (Elapsed >= Ms)
-            return;
-        // Sleep until the next message or the moment at which the pause may end.
-        platform::waitForMessages(Ms - Elapsed);
-    }
+    // Ends as soon as Ms milliseconds have passed.
+    platform::waitUntil([&] { return platform::ticksSince(Start) >= Ms; },
+                        Start + static_cast<std::uint32_t>(Ms));
 }
 
 void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
 {
+    const runview::CallTrace Trace({.row = Row, .col = Col});
     if (!CellIs(Col, Row, tiPath) && !CellIs(Col, Row, tiExit))
         return;
     if (CellIs(Col, Row, tiExit)) {
@@ -44,14 +45,10 @@ void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
 
 void TfrmBacktr::ExitReached()
 {
+    const runview::StopTrace Stop;
     btnWeiter->setVisible(true);
     Anzeigefeld->setCaption(QStringLiteral("Ausgang gefunden"));
-    for (;;) {
-        platform::processMessages();
-        if (!WaitForWeiter)
-            break;
-        platform::waitForMessages(-1);
-    }
+    platform::waitUntil([] { return !WaitForWeiter; });
     Anzeigefeld->setCaption(QString());
     btnWeiter->setVisible(false);
 }
@@ -62,6 +59,7 @@ void TfrmBacktr::btnStartClick(QObject *)
     btnWeiter->setVisible(false);
     btnStart->setEnabled(false);
     WaitForWeiter = true;
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::tileWalk);
     SearchFrom(1, 1);
     Anzeigefeld->setCaption(QStringLiteral("Durchlauf beendet"));
     btnBeenden->setEnabled(true);

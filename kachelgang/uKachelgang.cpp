@@ -8,11 +8,13 @@
 #include "image.h"
 #include "label.h"
 #include "messageBox.h"
+#include "runView.h"
 #include "windowIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace colors = platform::colors;
 
@@ -84,6 +86,15 @@ void TfrmBacktr::CreateControls()
     Copyright->setCaption(QString::fromUtf8(CreditText));
 
     setOuterSize(530, 630);
+    CreateRunView();
+}
+
+void TfrmBacktr::CreateRunView()
+{
+    Ablauf = new runview::RunView(this, [] { return runview::Search::tileWalk; });
+    // Whichever control has the focus; a modal box open over the window holds the key back.
+    auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

@@ -13,6 +13,10 @@
 class QObject;
 class QPushButton;
 
+namespace runview {
+class RunView;
+} // namespace runview
+
 namespace platform {
 class BitButton;
 class Image;
@@ -53,6 +57,8 @@ public:
     QPushButton *btnStart;
     platform::BitButton *btnBeenden;
     platform::Label *Copyright;
+    // The window "Ablauf", which follows the walk's recursion; F2 opens it.
+    runview::RunView *Ablauf;
 
     // The tile board; cells are addressed column first.
     void DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile);
@@ -75,4 +81,5 @@ public:
 
 private:
     void CreateControls();
+    void CreateRunView();
 };

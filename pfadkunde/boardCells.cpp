@@ -52,9 +52,10 @@ QString CellKindName(std::int32_t Row, std::int32_t Col, const QString &Text)
     if (Text.isEmpty())
         return QStringLiteral("Leer");
     // In the queens display the wall code is the ground around the square, and a mark a queen.
-    if (ActiveDemo == 2) {
+    if (ActiveDemo == dmQueens) {
         const bool InSquare = Row > BoardOffset && Row <= BoardOffset + QueenCount
-            && Col > BoardOffset + 5 && Col <= BoardOffset + QueenCount + 5;
+            && Col > BoardOffset + SquareColShift
+            && Col <= BoardOffset + QueenCount + SquareColShift;
         if (Text == CodeText(ckMark))
             return QStringLiteral("Dame");
         if (Text == CodeText(ckWall))

@@ -1,23 +1,20 @@
 // The speed button pictures of Pfadkunde as pixel tables with their palettes.
 #include "buttonGlyphs.h"
 
+#include "pixelPicture.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace {
 
-struct Ink
-{
-    char key;
-    QRgb colour;
-};
+using platform::Ink;
 
 constexpr QRgb kClear = qRgba(0, 0, 0, 0);
 
 // One ball, lit from the upper left; the two balls differ only in their palettes.
 // clang-format off
-constexpr std::array<std::string_view, 16> kBall = {
+constexpr std::array<std::string_view, 16> kBallRows = {
     "................",
     ".....oooooo.....",
     "...oommmmmmoo...",
@@ -60,7 +57,7 @@ constexpr std::array<Ink, 8> kRedInks = {{
 
 // Left: a red question mark in a yellow circle. Right: its grey twin, the mark etched with a
 // white edge below and to the right, as disabled pictures look on the button bar.
-constexpr std::array<std::string_view, 16> kHelp = {
+constexpr std::array<std::string_view, 16> kHelpRows = {
     "................................",
     ".....oooooo..........gggggg.....",
     "...oollllyyoo......ggssssssgg...",
@@ -93,60 +90,23 @@ constexpr std::array<Ink, 10> kHelpInks = {{
     {'w', qRgb(0xff, 0xff, 0xff)}, //   etched edge
 }};
 
-template<std::size_t Rows, std::size_t Inks>
-constexpr bool isWellFormed(const std::array<std::string_view, Rows> &rows,
-                            const std::array<Ink, Inks> &inks)
-{
-    for (std::string_view row : rows) {
-        if (row.size() != rows[0].size())
-            return false;
-        for (char key : row) {
-            bool known = false;
-            for (const Ink &ink : inks)
-                known = known || ink.key == key;
-            if (!known)
-                return false;
-        }
-    }
-    return true;
-}
-
-// A mistyped pixel should stop the build, not draw a wrong picture.
-static_assert(isWellFormed(kBall, kGreenInks));
-static_assert(isWellFormed(kBall, kRedInks));
-static_assert(isWellFormed(kHelp, kHelpInks));
-
-template<std::size_t Rows, std::size_t Inks>
-QImage paint(const std::array<std::string_view, Rows> &rows, const std::array<Ink, Inks> &inks)
-{
-    const auto width = static_cast<int>(rows[0].size());
-    QImage image(width, static_cast<int>(Rows), QImage::Format_ARGB32);
-    for (std::size_t y = 0; y < Rows; ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            QRgb colour = kClear;
-            for (const Ink &ink : inks) {
-                if (ink.key == rows[y][x])
-                    colour = ink.colour;
-            }
-            image.setPixel(static_cast<int>(x), static_cast<int>(y), colour);
-        }
-    }
-    return image;
-}
+constexpr platform::PixelPicture kGreenBall(kBallRows, kGreenInks);
+constexpr platform::PixelPicture kRedBall(kBallRows, kRedInks);
+constexpr platform::PixelPicture kHelp(kHelpRows, kHelpInks);
 
 } // namespace
 
 QImage greenBallGlyph()
 {
-    return paint(kBall, kGreenInks);
+    return kGreenBall.image();
 }
 
 QImage redBallGlyph()
 {
-    return paint(kBall, kRedInks);
+    return kRedBall.image();
 }
 
 QImage helpGlyph()
 {
-    return paint(kHelp, kHelpInks);
+    return kHelp.image();
 }

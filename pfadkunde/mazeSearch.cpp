@@ -2,11 +2,14 @@
 #include "uPfadkunde.h"
 
 #include "panel.h"
+#include "runTrace.h"
+#include "runView.h"
 
 #include <functional>
 
 void TfrmPfadkunde::RunMaze()
 {
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze);
     std::int32_t StartRow = -1;
     std::int32_t StartCol = -1;
 
@@ -29,6 +32,7 @@ void TfrmPfadkunde::RunMaze()
 
     std::function<void(std::int32_t, std::int32_t)> SearchFrom;
     SearchFrom = [&](std::int32_t Row, std::int32_t Col) {
+        const runview::CallTrace Trace({.row = Row, .col = Col});
         if (!CellIs(Row, Col, ckFree) && !CellIs(Row, Col, ckExit))
             return;
         if (CellIs(Row, Col, ckExit)) {
@@ -54,5 +58,5 @@ void TfrmPfadkunde::RunMaze()
     PauseFor(PauseMs);
     PlayWave(QStringLiteral("carosel.wav"), true);
     panMeldung->setCaption(QStringLiteral("Das Spiel wurde beendet ..."));
-    SetButtonState(2);
+    SetButtonState(btStopOnly);
 }

@@ -18,7 +18,7 @@ void TfrmPfadkunde::FormActivate(QObject *)
 void TfrmPfadkunde::HM20Click(QObject *)
 {
     ShowTitle(0);
-    SetButtonState(0);
+    SetButtonState(btDisabled);
     if (frmAbout)
         frmAbout->showModal();
     ShowTitle(1);
@@ -26,9 +26,9 @@ void TfrmPfadkunde::HM20Click(QObject *)
 
 void TfrmPfadkunde::HM11Click(QObject *)
 {
-    ActiveDemo = 1;
+    ActiveDemo = dmMaze;
     setMenuItems(OptMenu);
-    SetButtonState(1);
+    SetButtonState(btEnabled);
     Anzeigefeld->show();
     Anzeigefeld->setOptions(platform::SymbolGrid::NoLines);
     Pausenanzeige->show();
@@ -43,9 +43,9 @@ void TfrmPfadkunde::HM11Click(QObject *)
 
 void TfrmPfadkunde::HM12Click(QObject *)
 {
-    ActiveDemo = 2;
+    ActiveDemo = dmQueens;
     setMenuItems(OptMenu);
-    SetButtonState(2);
+    SetButtonState(btStopOnly);
     Anzeigefeld->show();
     Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
     Pausenanzeige->hide();
@@ -66,16 +66,16 @@ void TfrmPfadkunde::HM30Click(QObject *)
 
 void TfrmPfadkunde::btnGreenClick(QObject *)
 {
-    SetButtonState(0);
-    if (ActiveDemo == 1)
+    SetButtonState(btDisabled);
+    if (ActiveDemo == dmMaze)
         RunMaze();
-    else if (ActiveDemo == 2)
+    else if (ActiveDemo == dmQueens)
         RunQueens();
 }
 
 void TfrmPfadkunde::btnRedClick(QObject *)
 {
-    SetButtonState(0);
+    SetButtonState(btDisabled);
     Anzeigefeld->hide();
     panMeldung->setCaption(QString());
     panDamenauswahl->setCaption(QString());
@@ -83,16 +83,16 @@ void TfrmPfadkunde::btnRedClick(QObject *)
     Kopfleiste->setCaption(QString());
     Pausenanzeige->hide();
     labPause->hide();
-    ActiveDemo = 0;
+    ActiveDemo = dmNone;
     setMenuItems(HptMenu);
 }
 
 void TfrmPfadkunde::btnHelpClick(QObject *)
 {
     QString Topic = QStringLiteral("IDH_9000");
-    if (ActiveDemo == 1)
+    if (ActiveDemo == dmMaze)
         Topic = QStringLiteral("IDH_1000");
-    else if (ActiveDemo == 2)
+    else if (ActiveDemo == dmQueens)
         Topic = QStringLiteral("IDH_2000");
     platform::helpJump(this, QStringLiteral("Torvelin.HLP"), Topic);
 }

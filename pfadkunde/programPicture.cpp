@@ -1,17 +1,14 @@
 // The program picture of Pfadkunde as a pixel table in the 16 classic colours.
 #include "programPicture.h"
 
+#include "pixelPicture.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace {
 
-struct Ink
-{
-    char key;
-    QRgb colour;
-};
+using platform::Ink;
 
 // The 16 classic colours in the order of a 16-colour bitmap's colour table.
 constexpr std::array<Ink, 16> kInks = {{
@@ -36,7 +33,7 @@ constexpr std::array<Ink, 16> kInks = {{
 constexpr int kSize = 32;
 
 // clang-format off
-constexpr std::array<std::string_view, kSize> kPicture = {
+constexpr std::array<std::string_view, kSize> kRows = {
     "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
     "KCCCCCCCCCCCCCCCRCCCCCCCCCCCCCCK",
     "KCCCCCCCCCCCCCCRRCCCCCCCCCCCCCCK",
@@ -72,45 +69,11 @@ constexpr std::array<std::string_view, kSize> kPicture = {
 };
 // clang-format on
 
-constexpr int inkIndex(char key)
-{
-    for (std::size_t i = 0; i < kInks.size(); ++i) {
-        if (kInks[i].key == key)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-constexpr bool pictureIsWellFormed()
-{
-    for (std::string_view row : kPicture) {
-        if (row.size() != kSize)
-            return false;
-        for (char key : row) {
-            if (inkIndex(key) < 0)
-                return false;
-        }
-    }
-    return true;
-}
-
-// A mistyped pixel should stop the build, not draw a wrong picture.
-static_assert(pictureIsWellFormed());
+constexpr platform::PixelPicture kPicture(kRows, kInks);
 
 } // namespace
 
 QImage programPicture()
 {
-    QImage image(kSize, kSize, QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    for (const Ink &ink : kInks)
-        colours.append(ink.colour);
-    image.setColorTable(colours);
-    for (std::size_t y = 0; y < kPicture.size(); ++y) {
-        for (std::size_t x = 0; x < kPicture[y].size(); ++x) {
-            const auto index = static_cast<uint>(inkIndex(kPicture[y][x]));
-            image.setPixel(static_cast<int>(x), static_cast<int>(y), index);
-        }
-    }
-    return image;
+    return kPicture.image(platform::PixelFormat::Indexed);
 }

@@ -3,6 +3,8 @@
 
 #include "listBox.h"
 #include "panel.h"
+#include "runTrace.h"
+#include "runView.h"
 #include "symbolGrid.h"
 
 #include <iterator>
@@ -52,6 +54,7 @@ bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
 
 void TfrmPfadkunde::TryRow(std::uint8_t Row)
 {
+    const runview::CallTrace Trace({.row = Row});
     for (std::int32_t C = 1; C <= QueenCount; ++C) {
         const auto Col = static_cast<std::uint8_t>(C);
         if (IsAttacked(Row, Col))
@@ -70,7 +73,8 @@ void TfrmPfadkunde::ShowSolution()
     ++SolutionCount;
     for (std::int32_t r = 1; r <= QueenCount; ++r) {
         for (std::int32_t c = 1; c <= QueenCount; ++c)
-            SetCell(BoardOffset + r, BoardOffset + c + 5, c == QueenColumn[r] ? ckMark : ckFree);
+            SetCell(BoardOffset + r, BoardOffset + c + SquareColShift,
+                    c == QueenColumn[r] ? ckMark : ckFree);
     }
     WaitAtGate(QStringLiteral("Lösung #%1    *  Weiter mit < TASTE > ...").arg(SolutionCount, 2),
                QString());
@@ -78,16 +82,19 @@ void TfrmPfadkunde::ShowSolution()
 
 void TfrmPfadkunde::RunQueens()
 {
+    const runview::RunTrace Run(
+        Ablauf->model(), runview::Search::queens,
+        {QueenColumn, ColumnTaken, DiagSumTaken, DiagDiffStore, DiagDiffBias, QueenCount});
     Anzeigefeld->setVisible(true);
     PaintBoard();
     TryRow(1);
-    SetButtonState(2);
+    SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());
 }
 
 void TfrmPfadkunde::DamenAuswahlClick(QObject *)
 {
-    SetButtonState(1);
+    SetButtonState(btEnabled);
     SolutionCount = 0;
     const int Index = DamenAuswahl->itemIndex();
     if (Index >= 0 && Index < int(std::size(Choices))) {

@@ -5,6 +5,7 @@
 #include "label.h"
 #include "messagePump.h"
 #include "panel.h"
+#include "runTrace.h"
 #include "speedButton.h"
 #include "tick.h"
 #include "trackBar.h"
@@ -12,15 +13,13 @@
 
 void PauseFor(std::int32_t Ms)
 {
+    // While the user steps the run in its view, the step ends the pause instead of the time.
+    if (runview::pauseHeldByStep())
+        return;
     const std::uint32_t Start = platform::tickCount();
-    for (;;) {
-        platform::processMessages();
-        const auto Elapsed = static_cast<std::int32_t>(platform::tickCount() - Start);
-        if (Elapsed > Ms)
-            return;
-        // Sleep until the next message or the first moment at which the pause may end.
-        platform::waitForMessages(Ms - Elapsed + 1);
-    }
+    // Ends strictly after Ms milliseconds: first when the tick has moved Ms + 1 on.
+    platform::waitUntil([&] { return platform::ticksSince(Start) > Ms; },
+                        Start + static_cast<std::uint32_t>(Ms) + 1);
 }
 
 void PlayWave(const QString &FileName, bool Synchron)
@@ -31,15 +30,15 @@ void PlayWave(const QString &FileName, bool Synchron)
 void TfrmPfadkunde::SetButtonState(std::uint8_t State)
 {
     switch (State) {
-    case 0:
+    case btDisabled:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(false);
         break;
-    case 1:
+    case btEnabled:
         btnGreen->setEnabled(true);
         btnRed->setEnabled(true);
         break;
-    case 2:
+    case btStopOnly:
         btnGreen->setEnabled(false);
         btnRed->setEnabled(true);
         break;
@@ -50,17 +49,13 @@ void TfrmPfadkunde::SetButtonState(std::uint8_t State)
 
 void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
 {
+    const runview::StopTrace Stop;
     GateOpen = false;
     panMeldung->setCaption(Message);
     if (!Sound.isEmpty())
         PlayWave(Sound, true);
     panTor->setVisible(true);
-    for (;;) {
-        platform::processMessages();
-        if (GateOpen)
-            break;
-        platform::waitForMessages(-1);
-    }
+    platform::waitUntil([] { return GateOpen; });
     GateOpen = false;
     panTor->setVisible(false);
     panMeldung->setCaption(QString());

@@ -51,7 +51,7 @@ BoardTable WorkBoard = {};
 
 std::int32_t PauseMs = 0;
 bool GateOpen = false;
-std::uint8_t ActiveDemo = 0;
+std::uint8_t ActiveDemo = dmNone;
 
 std::int32_t QueenCount = 0;
 std::int32_t BoardOffset = 0;

@@ -18,10 +18,16 @@ extern BoardTable WorkBoard;
 
 extern std::int32_t PauseMs;
 extern bool GateOpen;
+
+// The chosen demonstration, the values of ActiveDemo.
+enum DemoKind : std::uint8_t { dmNone, dmMaze, dmQueens };
 extern std::uint8_t ActiveDemo;
 
 extern std::int32_t QueenCount;
 extern std::int32_t BoardOffset;
+// The square stands this many grid columns right of BoardOffset: square row r is grid row
+// BoardOffset + r, square column c grid column BoardOffset + c + SquareColShift.
+constexpr std::int32_t SquareColShift = 5;
 extern std::int32_t SolutionCount;
 extern std::uint8_t QueenColumn[1 + 8];
 extern std::uint8_t ColumnTaken[1 + 8];

@@ -12,6 +12,10 @@
 class QAction;
 class QObject;
 
+namespace runview {
+class RunView;
+} // namespace runview
+
 namespace platform {
 class Image;
 class Label;
@@ -64,6 +68,9 @@ public:
     QList<QAction *> HptMenu;
     QList<QAction *> OptMenu;
 
+    // The window "Ablauf", which follows the runs' recursion; F2 opens it.
+    runview::RunView *Ablauf;
+
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);
     void ClearCell(std::int32_t Row, std::int32_t Col);
@@ -72,6 +79,9 @@ public:
     void PaintBoard();
 
     // Run feedback.
+    // The states of the start and stop buttons, the values of SetButtonState's State: both
+    // disabled, both enabled, only the stop button enabled.
+    enum ButtonState : std::uint8_t { btDisabled, btEnabled, btStopOnly };
     void SetButtonState(std::uint8_t State);
     void WaitAtGate(const QString &Message, const QString &Sound);
     void panTorClick(QObject *Sender);
@@ -112,4 +122,5 @@ private:
     void CreateButtonBar();
     void CreateQueensChoice();
     void CreateMenus();
+    void CreateRunView();
 };

@@ -7,9 +7,12 @@
 #include "label.h"
 #include "listBox.h"
 #include "panel.h"
+#include "runView.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
+
+#include <QShortcut>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -80,6 +83,17 @@ void TfrmPfadkunde::CreateControls()
     CreateMenus();
     setMenuItems(HptMenu);
     setOuterSize(640, 525);
+    CreateRunView();
+}
+
+void TfrmPfadkunde::CreateRunView()
+{
+    Ablauf = new runview::RunView(this, [] {
+        return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
+    });
+    // Whichever control has the focus; a modal box open over the window holds the key back.
+    auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);
 }
 
 void TfrmPfadkunde::CreateButtonBar()
@@ -179,13 +193,13 @@ void TfrmPfadkunde::CreateQueensChoice()
 void TfrmPfadkunde::FormCreate(QObject *)
 {
     setMenuItems(HptMenu);
-    ActiveDemo = 0;
+    ActiveDemo = dmNone;
     GateOpen = false;
 }
 
 void TfrmPfadkunde::FormShow(QObject *)
 {
-    SetButtonState(0);
+    SetButtonState(btDisabled);
     PauseMs = 100;
     labPause->setCaption(QStringLiteral("1/100"));
     Pausenanzeige->setPosition(1);

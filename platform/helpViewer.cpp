@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "helpFile.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -21,11 +21,7 @@ namespace platform {
 
 namespace {
 
-constexpr int usualWidth = 520;
-constexpr int narrowestWidth = 360;
-constexpr int lowestHeight = 480;
-constexpr int gap = 8;
-constexpr int overlapOffset = 48;
+constexpr SideWindowSize helpSize {520, 360, 480};
 
 QPointer<HelpViewer> s_viewer;
 
@@ -221,38 +217,12 @@ void HelpViewer::followLink(const QUrl &url)
 
 void HelpViewer::placeBesideOwner(QWidget *owner)
 {
-    QWidget *window = owner ? owner->window() : nullptr;
-    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect ownerRect = window
-        ? window->frameGeometry()
-        : QRect(area.center() - QPoint(usualWidth / 2, 0), QSize(0, lowestHeight));
-    const QRect place = placeBeside(ownerRect, area);
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(place.size() - frame);
-    move(place.topLeft());
+    moveBeside(this, owner, helpSize);
 }
 
 QRect HelpViewer::placeBeside(const QRect &owner, const QRect &screen)
 {
-    const int height = qMin(qMax(owner.height(), lowestHeight), screen.height());
-    const int top = qBound(screen.top(), owner.top(), screen.bottom() + 1 - height);
-    const int roomRight = screen.right() - owner.right() - gap;
-    const int roomLeft = owner.left() - screen.left() - gap;
-    const bool right = roomRight >= usualWidth || (roomLeft < usualWidth && roomRight >= roomLeft);
-    const int room = right ? roomRight : roomLeft;
-    if (room >= narrowestWidth) {
-        const int width = qMin(usualWidth, room);
-        const int left = right ? owner.right() + 1 + gap : owner.left() - gap - width;
-        return {left, top, width, height};
-    }
-    // No room beside it: over the owner, shifted so that the owner's corner stays in sight.
-    const int width = qMin(usualWidth, screen.width());
-    const int left
-        = qBound(screen.left(), owner.left() + overlapOffset, screen.right() + 1 - width);
-    const int overTop
-        = qBound(screen.top(), owner.top() + overlapOffset, screen.bottom() + 1 - height);
-    return {left, overTop, width, height};
+    return platform::placeBeside(owner, screen, helpSize);
 }
 
 } // namespace platform

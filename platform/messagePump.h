@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -9,9 +10,16 @@ namespace platform {
 void processMessages();
 
 // Sleeps until a window message arrives and handles it, or until `maxMs` milliseconds have passed
-// on the tick, whichever comes first. With maxMs < 0 there is no deadline. A wait loop calls this
-// after a pass that found its end condition unmet, so that waiting costs no processor time.
+// on the tick, whichever comes first. With maxMs < 0 there is no deadline.
 void waitForMessages(std::int32_t maxMs);
+
+// The wait of the programs: hands over the waiting messages, then tests `done`; until it holds,
+// sleeps until the next message arrives, so that waiting costs no processor time.
+void waitUntil(const std::function<bool()> &done);
+
+// The same, and the sleep ends no later than the moment the tick reaches `deadline` (modulo
+// 2^32), so that `done` is tested again then.
+void waitUntil(const std::function<bool()> &done, std::uint32_t deadline);
 
 // How many waits are in progress on the call stack; a run counts as in progress while it waits.
 int waitDepth();

@@ -18,6 +18,11 @@ std::uint32_t tickCount()
     return static_cast<std::uint32_t>(ms);
 }
 
+std::int32_t ticksSince(std::uint32_t start)
+{
+    return static_cast<std::int32_t>(tickCount() - start);
+}
+
 void setTestClock(Clock *clock)
 {
     s_testClock = clock;

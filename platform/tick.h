@@ -8,6 +8,10 @@ namespace platform {
 // Milliseconds from a monotonic clock, wrapping at 2^32 like the system tick the programs expect.
 std::uint32_t tickCount();
 
+// Milliseconds on the tick since `start`, taken modulo 2^32, so that a pause across the wrap of the
+// tick keeps its length.
+std::int32_t ticksSince(std::uint32_t start);
+
 // A source of ticks. The message pump asks the installed clock to pass idle time, so that a test
 // clock can jump over a pause instead of sleeping through it.
 class Clock

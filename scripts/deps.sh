@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
+    # The second compiler of the clang preset.
+    clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-dev
     libgtest-dev googletest
@@ -13,6 +15,9 @@ packages=(
     libxtst-dev
     # The accessibility test: a session bus, the accessibility bus and an AT-SPI client.
     dbus-daemon at-spi2-core python3-pyatspi
+    # The package test: Debian's checker, the software-centre and menu-entry validators, man and
+    # a reader of Debian's copyright format.
+    lintian appstream desktop-file-utils man-db python3-debian
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
 )

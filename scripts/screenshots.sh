@@ -65,6 +65,19 @@ shot() {
     echo "$out/$2.png"
 }
 
+# Two windows side by side, as one picture of the screen's part that holds them.
+both() {
+    sleep 0.3
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 < <(for w in "$1" "$2"; do
+        xwininfo -frame -id "$w" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, x + w, y + h}'
+    done | awk 'NR == 1 {a=$1; b=$2; c=$3; d=$4} NR == 2 {if ($1 < a) a=$1; if ($2 < b) b=$2;
+        if ($3 > c) c=$3; if ($4 > d) d=$4} END {print (a < 24 ? 0 : a - 24), (b < 24 ? 0 : b - 24), c + 24, d + 24}')
+    import -window root -crop "$((x2 - x1))x$((y2 - y1))+$x1+$y1" +repage "$out/$3.png"
+    echo "$out/$3.png"
+}
+
 stop() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
@@ -114,6 +127,38 @@ choose_from_auswahl "$main" 2
 pfadkunde_click "$main" 500 406
 pfadkunde_click "$main" 52 463
 shot "$main" pfadkunde-damen 1
+stop "$pid"
+
+# The window "Ablauf" beside the maze search: opened with F2 before the start, "Einzelschritt"
+# ticked with its access key, then 40 steps with Space in that window.
+pid=$(start pfadkunde Pfadkunde)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+choose_from_auswahl "$main" 1
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+sleep 0.5
+xdotool key alt+e
+pfadkunde_click "$main" 52 463
+xdotool windowactivate --sync "$ablauf"
+for _ in $(seq 40); do
+    xdotool key space
+    sleep 0.05
+done
+shot "$ablauf" ablauf-labyrinth 1
+both "$main" "$ablauf" ablauf-neben-labyrinth
+stop "$pid"
+
+# The window "Ablauf" at the first solution of the eight queens.
+pid=$(start pfadkunde Pfadkunde)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+choose_from_auswahl "$main" 2
+pfadkunde_click "$main" 500 406
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+pfadkunde_click "$main" 52 463
+shot "$ablauf" ablauf-damen 1
 stop "$pid"
 
 # Gitterzeig: the maze after "Ausgeben".

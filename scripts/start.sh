@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and starts one of them in its data folder.
+# Installs what is missing, builds one program and starts it in its data folder.
 # Usage: scripts/start.sh [pfadkunde|gitterzeig|kachelgang]   (default: pfadkunde)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,8 @@ case "$program" in
 esac
 bash scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+# Only the program and the data files it reads, not the tests and the benchmark.
+cmake --build --preset release --target "$binary"
 # The programs read their data files by bare name from the working directory.
 cd "build/release/run/$program"
 exec "./$binary"

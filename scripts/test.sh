@@ -10,6 +10,11 @@ cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
 
+# --- clang: a second compiler, Debian's clang, with warnings as errors; the whole suite once more
+cmake --preset clang
+cmake --build --preset clang
+ctest --preset clang
+
 # --- asan: the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 cmake --preset asan
 cmake --build --preset asan

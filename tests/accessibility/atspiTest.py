@@ -1,7 +1,8 @@
 # A screen reader's view of the running Pfadkunde through AT-SPI: it closes the About box, picks
 # the maze, sets the pause to 0 and starts the run with the tool's own actions, then reads the
 # message line and a few board cells while the run waits at the first exit, checks that the
-# message and the cell writes were announced, and opens the gate.
+# message and the cell writes were announced, opens the window "Ablauf" with F2 and reads its
+# counters and open calls, and opens the gate.
 # Usage: atspiTest.py <folder of Pfadkunde>
 import os
 import subprocess
@@ -129,6 +130,69 @@ def exit_announced():
     return ("message line", EXIT_MESSAGE) in events and ("cell 11,20", "Spur") in events
 
 
+F2 = 0xFFBF  # the key's X keysym
+
+
+def press_f2():
+    pyatspi.Registry.generateKeyboardEvent(F2, None, pyatspi.KEY_SYM)
+
+
+def find_in_view(role, name):
+    # The window "Ablauf" is a frame of the program's own.
+    for node in walk_app():
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def walk_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Pfadkunde":
+            for j in range(app.childCount):
+                frame = app.getChildAtIndex(j)
+                if frame is not None and frame.name == "Ablauf":
+                    yield from walk(frame)
+
+
+def view_shown():
+    calls = find_in_view("list", "Offene Aufrufe")
+    return calls is not None and calls.childCount == 63
+
+
+def read_view():
+    # At the first exit: the trail of 62 cells and the call on the exit, and the counters.
+    calls = find_in_view("list", "Offene Aufrufe")
+    first = calls.getChildAtIndex(0).name
+    last = calls.getChildAtIndex(calls.childCount - 1).name
+    check(first == "Suche(6, 8): links", f"the first open call reads {first!r}")
+    check(last == "Suche(12, 20): Ausgang erreicht", f"the last open call reads {last!r}")
+    for name, value in (("erreichte Ausgänge", "1"), ("markierte Felder jetzt", "62"),
+                        ("Pausen", "68")):
+        counter = [node for node in walk_app()
+                   if node.getRoleName() == "label" and node.name == name and node.description]
+        shown = counter[0].description if counter else None
+        check(shown == value, f"the counter {name!r} reads {shown!r}, not {value!r}")
+    # Beside the main window, not over its board: the screen has room on the right.
+    frames = {}
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Pfadkunde":
+            for j in range(app.childCount):
+                frame = app.getChildAtIndex(j)
+                if frame is not None and frame.name.strip():
+                    frames[frame.name.strip()[:8]] = frame.queryComponent().getExtents(
+                        pyatspi.DESKTOP_COORDS)
+    view, main = frames.get("Ablauf"), frames.get("Tutorial")
+    check(view is not None and main is not None, f"frames found: {sorted(frames)}")
+    if view is not None and main is not None:
+        apart = view.x >= main.x + main.width or view.x + view.width <= main.x
+        check(apart, f"Ablauf at {view.x},{view.y} {view.width}x{view.height} lies over the "
+                     f"main window at {main.x},{main.y} {main.width}x{main.height}")
+
+
 def open_gate():
     press(controls["gate"])
 
@@ -140,7 +204,8 @@ def gate_opening_announced():
 
 steps = [(close_about_box, about_box_closed), (choose_maze, maze_shown),
          (set_pause_to_zero, pause_is_zero), (start_run, run_waits_at_first_exit),
-         (read_cells, exit_announced), (open_gate, gate_opening_announced)]
+         (read_cells, exit_announced), (press_f2, view_shown), (read_view, lambda: True),
+         (open_gate, gate_opening_announced)]
 last_action = None
 
 
@@ -193,4 +258,4 @@ for cell in ("cell 6,8", "cell 11,20"):
 if failures:
     print("FAILED:\n  " + "\n  ".join(failures))
     sys.exit(1)
-print(f"AT-SPI: message line and cells read; {len(events)} changes announced")
+print(f"AT-SPI: message line, cells and the window Ablauf read; {len(events)} changes announced")

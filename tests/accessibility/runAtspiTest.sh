@@ -21,7 +21,7 @@ done
 [ -n "$python" ] || skip "pyatspi fehlt (python3-pyatspi)"
 
 # A display of our own, numbered by the server, so that parallel tests do not meet.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+exec 3< <(Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ xvfb_pid <&3
 read -r display <&3
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT

@@ -39,8 +39,8 @@ for program in pfadkunde gitterzeig kachelgang; do
                 || fail "$icon ist nicht ${size}x${size} groß"
         fi
     done
-    entry="$prefix/share/applications/$program.desktop"
-    expect_file "share/applications/$program.desktop"
+    entry="$prefix/share/applications/de.torvelin.$program.desktop"
+    expect_file "share/applications/de.torvelin.$program.desktop"
     for line in "Exec=$program" "Icon=$program" "Categories=Education;" "Type=Application"; do
         grep -qxF "$line" "$entry" || fail "$program.desktop: ohne »$line«"
     done
@@ -49,9 +49,14 @@ for program in pfadkunde gitterzeig kachelgang; do
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$entry" || fail "$program.desktop ist ungültig"
     fi
+    expect_file "share/metainfo/de.torvelin.$program.metainfo.xml"
+    expect_file "share/man/de/man1/$program.1.gz"
+    expect_file "share/man/man1/$program.1.gz"
 done
+for file in copyright changelog.gz; do expect_file "share/doc/torvelin/$file"; done
+expect_file share/lintian/overrides/torvelin
 # Nothing else: no tests, no generators, no stray files.
-expected=$(( 3 * (2 + 1 + 5) + 3 + 6 ))
+expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 ))
 found=$(find "$prefix" -type f | wc -l)
 [ "$found" -eq "$expected" ] || fail "$found Dateien installiert, erwartet $expected"
 

@@ -1,6 +1,7 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
 #include "helpViewer.h"
 #include "messagePump.h"
+#include "tick.h"
 #include "userActions.h"
 
 #include <QApplication>
@@ -191,14 +192,14 @@ TEST_F(HelpViewerTest, ARunWaitingInItsPauseGoesOnAndTheOwnerTakesClicks)
         return true;
     });
 
-    QElapsedTimer wall;
-    wall.start();
+    const std::uint32_t start = platform::tickCount();
     int passes = 0;
-    while (!clicked && wall.elapsed() < 5000) {
-        platform::processMessages();
-        ++passes;
-        platform::waitForMessages(10);
-    }
+    platform::waitUntil(
+        [&] {
+            ++passes;
+            return clicked || platform::ticksSince(start) >= 5000;
+        },
+        start + 5000);
     EXPECT_TRUE(clicked) << "the owner window must still take clicks";
     EXPECT_GT(passes, 1);
     ASSERT_NE(platform::helpViewer(), nullptr);

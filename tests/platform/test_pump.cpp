@@ -18,14 +18,13 @@ int pauseCountingPasses(std::int32_t ms)
 {
     int passes = 0;
     const std::uint32_t start = platform::tickCount();
-    for (;;) {
-        platform::processMessages();
-        ++passes;
-        const auto elapsed = static_cast<std::int32_t>(platform::tickCount() - start);
-        if (elapsed > ms)
-            return passes;
-        platform::waitForMessages(ms - elapsed + 1);
-    }
+    platform::waitUntil(
+        [&] {
+            ++passes;
+            return platform::ticksSince(start) > ms;
+        },
+        start + static_cast<std::uint32_t>(ms) + 1);
+    return passes;
 }
 
 double cpuSeconds()

@@ -1,0 +1,33 @@
+# torvelin_add_program(<Program> [PICTURES <sources...>] [DATA <targets...>] [LIBS <libraries...>])
+#
+# Called from a program's folder. Builds three targets:
+#   <folder>_pictures  the program's pixel pictures, which the icon generator links as well
+#   <folder>_lib       the program's windows and operations (every other source but main.cpp),
+#                      which the tests and the benchmark link; it links platform and the LIBS
+#   <Program>          main.cpp, built into its own run folder beside the data files it reads;
+#                      the DATA targets make those files
+function(torvelin_add_program program)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PICTURES;DATA;LIBS")
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+
+    add_library(${folder}_pictures STATIC ${arg_PICTURES})
+    target_include_directories(${folder}_pictures PUBLIC ${dir})
+    target_link_libraries(${folder}_pictures PUBLIC pixel_pictures)
+
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(REMOVE_ITEM sources ${dir}/main.cpp)
+    foreach(picture ${arg_PICTURES})
+        list(REMOVE_ITEM sources ${dir}/${picture})
+    endforeach()
+    add_library(${folder}_lib STATIC ${sources})
+    target_include_directories(${folder}_lib PUBLIC ${dir})
+    target_link_libraries(${folder}_lib PUBLIC platform ${folder}_pictures ${arg_LIBS})
+
+    add_executable(${program} main.cpp)
+    target_link_libraries(${program} PRIVATE ${folder}_lib)
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TORVELIN_RUN_DIR}/${folder})
+    if(arg_DATA)
+        add_dependencies(${program} ${arg_DATA})
+    endif()
+endfunction()

@@ -1,0 +1,60 @@
+// A list of one-line entries, one of them marked, drawn from text laid out once: cheap to change
+// many times a second. Screen readers get it as a list of items.
+#pragma once
+
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace runview {
+
+class LineList : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LineList(const QString &name, QWidget *parent = nullptr);
+
+    int count() const { return int(m_lines.size()); }
+    QString line(int index) const;
+    // Sets an entry, or adds one when `index` is count().
+    void setLine(int index, const QString &text);
+    void truncate(int count);
+    // The entry marked (-1 for none), drawn highlighted and selected for screen readers.
+    int marked() const { return m_marked; }
+    void setMarked(int index);
+    // When the entries do not all fit, show the last ones; the wheel and the arrow keys look back.
+    void setFollowsEnd(bool follows) { m_followsEnd = follows; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    int rowHeight() const;
+    int firstShown() const;
+    int shownRows() const;
+    QRect rowRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Line
+    {
+        QString text;
+        QStaticText laidOut;
+    };
+
+    void scrollBack(int rows);
+    void updateRow(int index);
+    void tellCountChanged();
+
+    std::vector<Line> m_lines;
+    int m_marked = -1;
+    bool m_followsEnd = false;
+    int m_back = 0;
+};
+
+} // namespace runview

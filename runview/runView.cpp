@@ -1,0 +1,45 @@
+// Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
+#include "runView.h"
+
+#include "placement.h"
+#include "runWindow.h"
+
+#include <QApplication>
+
+namespace runview {
+
+namespace {
+
+constexpr platform::SideWindowSize windowSize {440, 360, 680};
+
+} // namespace
+
+RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
+    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
+{ }
+
+RunView::~RunView() = default;
+
+void RunView::open()
+{
+    if (!m_window)
+        m_window = std::make_unique<RunWindow>(m_model);
+    RunWindow *window = m_window.get();
+    QWidget *active = QApplication::activeWindow();
+    if (window->isVisible()) {
+        if (window->isMinimized())
+            window->showNormal();
+        window->refresh();
+    } else {
+        platform::moveBeside(window, m_owner, windowSize);
+        window->show();
+    }
+    window->raise();
+    if (!m_model.running())
+        window->activateWindow();
+    else if (active && active != window)
+        // Some window systems activate every window shown; the run keeps the keyboard.
+        active->activateWindow();
+}
+
+} // namespace runview

@@ -1,0 +1,37 @@
+// The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
+#pragma once
+
+#include "runModel.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+
+namespace runview {
+
+class RunWindow;
+
+class RunView : public QObject
+{
+    Q_OBJECT
+public:
+    // `owner` is the program's main window, beside which the window opens.
+    RunView(QWidget *owner, std::function<Search()> chosenSearch);
+    ~RunView() override;
+
+    RunModel &model() { return m_model; }
+    // Opens the window beside the owner, or brings it to the front. During a run the window
+    // takes no focus from the program; otherwise it gets the keyboard.
+    void open();
+    // The window, or nullptr before it was first opened.
+    RunWindow *window() const { return m_window.get(); }
+
+private:
+    QWidget *m_owner;
+    RunModel m_model;
+    std::unique_ptr<RunWindow> m_window;
+};
+
+} // namespace runview

@@ -1,0 +1,366 @@
+// The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
+#include "runWindow.h"
+
+#include "lineList.h"
+#include "markerRow.h"
+#include "tick.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace runview {
+
+namespace {
+
+// About the frame time of a screen; a pause of a run at full speed lasts a millisecond.
+constexpr std::int32_t refreshIntervalMs = 100;
+
+struct CounterKind
+{
+    const char *name;
+    int (*value)(const RunModel &);
+};
+
+// clang-format off
+const CounterKind Calls        {"Aufrufe bisher",         [](const RunModel &m) { return m.counters().calls; }};
+const CounterKind Depth        {"Aufruftiefe jetzt",      [](const RunModel &m) { return m.depth(); }};
+const CounterKind GreatestDepth{"größte Aufruftiefe",     [](const RunModel &m) { return m.counters().greatestDepth; }};
+const CounterKind MarkedNow    {"markierte Felder jetzt", [](const RunModel &m) { return m.counters().markedNow; }};
+const CounterKind Entered      {"betretene Felder",       [](const RunModel &m) { return m.counters().entered; }};
+const CounterKind Pauses       {"Pausen",                 [](const RunModel &m) { return m.counters().pauses; }};
+const CounterKind Exits        {"erreichte Ausgänge",     [](const RunModel &m) { return m.counters().stops; }};
+const CounterKind QueensSet    {"gesetzte Damen",         [](const RunModel &m) { return m.queensSet(); }};
+const CounterKind Solutions    {"Lösungen",               [](const RunModel &m) { return m.counters().stops; }};
+
+const std::array<const CounterKind *, 7> MazeCounters
+    {&Calls, &Depth, &GreatestDepth, &MarkedNow, &Entered, &Pauses, &Exits};
+const std::array<const CounterKind *, 7> QueensCounters
+    {&Calls, &Depth, &GreatestDepth, &QueensSet, &Solutions, nullptr, nullptr};
+// clang-format on
+
+const std::array<const CounterKind *, 7> &countersOf(Search search)
+{
+    return search == Search::queens ? QueensCounters : MazeCounters;
+}
+
+QString phaseText(const RunModel &model)
+{
+    const Search search = model.search();
+    switch (model.phase()) {
+    case Phase::noRun:
+        return QStringLiteral("Noch kein Lauf. Hier erscheint der nächste, sobald er beginnt.");
+    case Phase::running:
+        return QStringLiteral("Der Lauf arbeitet.");
+    case Phase::pause: {
+        const QString wait = model.waitingForStep()
+            ? QStringLiteral(" – wartet auf »Nächster Schritt«")
+            : QString();
+        const SearchCode &code = codeOf(search);
+        if (model.codeLine() == code.markPause)
+            return QStringLiteral("Pause nach dem Markieren") + wait;
+        if (model.codeLine() == code.clearPause)
+            return QStringLiteral("Pause nach dem Zurückgehen") + wait;
+        return QStringLiteral("Pause am Schluss: die Suche ist fertig") + wait;
+    }
+    case Phase::stop:
+        if (search == Search::queens)
+            return QStringLiteral("Lösung %1: wartet am Tor").arg(model.counters().stops);
+        if (search == Search::tileWalk)
+            return QStringLiteral("Halt am Ausgang: wartet auf »Weiter«");
+        return QStringLiteral("Halt am Ausgang: wartet am Tor");
+    case Phase::finished:
+        return QStringLiteral("Lauf beendet. Die Zahlen gelten bis zum nächsten Lauf.");
+    }
+    return {};
+}
+
+// A label that paints its own background, so that a change of its text repaints only itself.
+QLabel *makeOpaqueLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLabel *makeHeading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+} // namespace
+
+RunWindow::RunWindow(RunModel &model)
+    : QWidget(nullptr, Qt::Window),
+      m_model(model),
+      m_title(makeHeading({}, this)),
+      m_phase(makeOpaqueLabel(this)),
+      m_code(new LineList(QStringLiteral("Programmtext"), this)),
+      m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
+      m_markers(new QWidget(this)),
+      m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
+      m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this))
+{
+    setWindowTitle(QStringLiteral("Ablauf"));
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // A running demonstration keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_refreshLater.setSingleShot(true);
+    connect(&m_refreshLater, &QTimer::timeout, this, [this] {
+        m_pauseShownAt = platform::tickCount();
+        refresh();
+    });
+
+    m_phase->setWordWrap(true);
+    m_phase->setAccessibleName(QStringLiteral("Stand"));
+
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(12);
+    m_code->setFont(mono);
+    m_calls->setFollowsEnd(true);
+
+    auto *counterGrid = new QGridLayout;
+    for (std::size_t i = 0; i < m_counters.size(); ++i) {
+        CounterField &field = m_counters[i];
+        field.name = new QLabel(this);
+        field.value = makeOpaqueLabel(this);
+        field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A label of fixed size takes a new text without laying out the window anew.
+        field.value->setFixedSize(
+            field.value->fontMetrics().horizontalAdvance(QStringLiteral("000000")),
+            field.value->fontMetrics().height() + 2);
+        field.name->setBuddy(field.value);
+        // Two columns of counters, so that the open calls keep most of the height.
+        const int row = int(i) / 2;
+        const int col = 3 * (int(i) % 2);
+        counterGrid->addWidget(field.name, row, col);
+        counterGrid->addWidget(field.value, row, col + 1);
+    }
+    counterGrid->setColumnMinimumWidth(2, 16);
+    counterGrid->setColumnStretch(5, 1);
+    counterGrid->setVerticalSpacing(2);
+
+    auto *markerGrid = new QGridLayout(m_markers);
+    markerGrid->setContentsMargins(0, 0, 0, 0);
+    const char *const markerNames[] = {"Spalten", "Summen", "Differenzen"};
+    for (std::size_t i = 0; i < m_markerRows.size(); ++i) {
+        const QString name = QString::fromUtf8(markerNames[i]);
+        m_markerRows[i] = new MarkerRow(name, m_markers);
+        markerGrid->addWidget(new QLabel(name, m_markers), int(i), 0);
+        markerGrid->addWidget(m_markerRows[i], int(i), 1);
+    }
+    markerGrid->setColumnStretch(2, 1);
+
+    m_step->setEnabled(false);
+    connect(m_stepping, &QCheckBox::toggled, this, [this](bool on) { m_model.setStepping(on); });
+    connect(m_step, &QPushButton::clicked, this, [this] { m_model.step(); });
+    auto *stepRow = new QHBoxLayout;
+    stepRow->addWidget(m_stepping);
+    stepRow->addWidget(m_step);
+    stepRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_phase);
+    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), this));
+    layout->addWidget(m_code);
+    layout->addWidget(makeHeading(QStringLiteral("Zähler"), this));
+    layout->addLayout(counterGrid);
+    layout->addWidget(makeHeading(QStringLiteral("Offene Aufrufe, der innerste zuletzt"), this));
+    layout->addWidget(m_calls, 1);
+    layout->addWidget(m_markers);
+    layout->addLayout(stepRow);
+
+    // Space steps the run from every control of the window but the check box, which it ticks.
+    for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
+                             static_cast<QWidget *>(m_step)})
+        control->installEventFilter(this);
+}
+
+RunWindow::~RunWindow()
+{
+    m_model.onChange = nullptr;
+}
+
+void RunWindow::refreshSoon()
+{
+    const std::uint32_t now = platform::tickCount();
+    const auto since = static_cast<std::int32_t>(now - m_pauseShownAt);
+    if (m_firstPause || since < 0 || since >= refreshIntervalMs) {
+        m_firstPause = false;
+        m_pauseShownAt = now;
+        refresh();
+    } else if (!m_refreshLater.isActive()) {
+        m_refreshLater.start(refreshIntervalMs - since);
+    }
+}
+
+void RunWindow::refreshLater()
+{
+    m_firstPause = true;
+    if (!m_refreshLater.isActive())
+        m_refreshLater.start(refreshIntervalMs);
+}
+
+void RunWindow::refresh()
+{
+    m_refreshLater.stop();
+    const Search search = m_model.search();
+    if (m_builtFor != search)
+        buildFor(search);
+    showPhase();
+    showCodeLine();
+    showCounters();
+    showCalls();
+    showMarkers();
+    showStepping();
+}
+
+int RunWindow::counter(const QString &name) const
+{
+    for (const CounterField &field : m_counters) {
+        if (!field.name->isHidden() && field.name->text() == name)
+            return field.shown;
+    }
+    return -1;
+}
+
+void RunWindow::buildFor(Search search)
+{
+    m_builtFor = search;
+    m_title->setText(titleOf(search));
+    m_code->truncate(0);
+    m_code->setMarked(-1);
+    for (const char *line : codeOf(search).lines)
+        m_code->setLine(m_code->count(), QString::fromUtf8(line));
+    m_code->setFixedHeight(m_code->rowHeight() * m_code->count() + 2);
+    const auto &kinds = countersOf(search);
+    for (std::size_t i = 0; i < m_counters.size(); ++i) {
+        CounterField &field = m_counters[i];
+        field.shown = -1;
+        field.name->setVisible(kinds[i] != nullptr);
+        field.value->setVisible(kinds[i] != nullptr);
+        if (kinds[i]) {
+            field.name->setText(QString::fromUtf8(kinds[i]->name));
+            field.value->setAccessibleName(field.name->text());
+        }
+    }
+    m_calls->truncate(0);
+    m_markers->setVisible(search == Search::queens);
+    // The queens run makes no pauses, so there is nothing to step.
+    m_stepping->setVisible(search != Search::queens);
+    m_step->setVisible(search != Search::queens);
+}
+
+void RunWindow::showPhase()
+{
+    m_phase->setText(phaseText(m_model));
+}
+
+void RunWindow::showCodeLine()
+{
+    m_code->setMarked(m_model.codeLine());
+}
+
+void RunWindow::showCounters()
+{
+    const auto &kinds = countersOf(*m_builtFor);
+    for (std::size_t i = 0; i < m_counters.size(); ++i) {
+        if (!kinds[i])
+            continue;
+        CounterField &field = m_counters[i];
+        const int value = kinds[i]->value(m_model);
+        if (value == field.shown)
+            continue;
+        field.shown = value;
+        field.value->setText(QString::number(value));
+        field.value->setAccessibleDescription(field.value->text());
+    }
+}
+
+void RunWindow::showCalls()
+{
+    const std::size_t calls = m_model.openCalls().size();
+    const std::size_t from = std::min(m_model.takeChangedFrom(), std::size_t(m_calls->count()));
+    m_calls->truncate(int(calls));
+    for (std::size_t i = from; i < calls; ++i)
+        m_calls->setLine(int(i), m_model.callText(i));
+}
+
+void RunWindow::showMarkers()
+{
+    if (m_builtFor != Search::queens)
+        return;
+    const QueensMarkers &markers = m_model.markers();
+    const int n = markers.count;
+    std::vector<bool> columns, sums, diffs;
+    for (int c = 1; c <= n; ++c)
+        columns.push_back(markers.columnTaken && markers.columnTaken[c] == 1);
+    for (int s = 2; s <= 2 * n; ++s)
+        sums.push_back(markers.sumTaken && markers.sumTaken[s] == 1);
+    for (int d = 1 - n; d <= n - 1; ++d)
+        diffs.push_back(markers.diffTaken && markers.diffTaken[d + markers.diffBias] == 1);
+    m_markerRows[0]->setMarkers(1, columns);
+    m_markerRows[1]->setMarkers(2, sums);
+    m_markerRows[2]->setMarkers(1 - n, diffs);
+}
+
+void RunWindow::showStepping()
+{
+    if (m_stepping->isChecked() != m_model.stepping())
+        m_stepping->setChecked(m_model.stepping());
+    m_step->setEnabled(m_model.waitingForStep());
+}
+
+void RunWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_model.onChange = [this](RunModel::Change change) {
+        if (change == RunModel::Change::pause)
+            refreshSoon();
+        else if (change == RunModel::Change::runStartOrEnd)
+            refreshLater();
+        else
+            refresh();
+    };
+    refresh();
+}
+
+void RunWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A hidden window cannot be stepped from: the run goes on with timed pauses.
+    m_model.onChange = nullptr;
+    m_refreshLater.stop();
+    m_model.setStepping(false);
+    m_stepping->setChecked(false);
+}
+
+bool RunWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                m_model.step();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyRelease && watched == m_step
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace runview

@@ -1,0 +1,84 @@
+// The window "Ablauf": the recursion of the run on view, live at every pause and stop.
+#pragma once
+
+#include "runModel.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace runview {
+
+class LineList;
+class MarkerRow;
+
+class RunWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RunWindow(RunModel &model);
+    ~RunWindow() override;
+
+    // Shows what the model holds now.
+    void refresh();
+    // Shows it now, or a moment later when the window was refreshed only just: a run at full
+    // speed pauses far more often than a screen can show.
+    void refreshSoon();
+    // Shows it a moment later, unless a pause or a stop is shown before.
+    void refreshLater();
+
+    QLabel *phaseLine() const { return m_phase; }
+    LineList *codeList() const { return m_code; }
+    LineList *callList() const { return m_calls; }
+    QCheckBox *steppingBox() const { return m_stepping; }
+    QPushButton *stepButton() const { return m_step; }
+    std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
+    // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
+    int counter(const QString &name) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct CounterField
+    {
+        QLabel *name = nullptr;
+        QLabel *value = nullptr;
+        int shown = -1;
+    };
+
+    void buildFor(Search search);
+    void showPhase();
+    void showCodeLine();
+    void showCounters();
+    void showCalls();
+    void showMarkers();
+    void showStepping();
+
+    RunModel &m_model;
+    QTimer m_refreshLater;
+    // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
+    std::uint32_t m_pauseShownAt = 0;
+    // The first pause of a run is shown at once.
+    bool m_firstPause = true;
+    std::optional<Search> m_builtFor;
+    QLabel *m_title;
+    QLabel *m_phase;
+    LineList *m_code;
+    std::array<CounterField, 7> m_counters;
+    LineList *m_calls;
+    QWidget *m_markers;
+    std::array<MarkerRow *, 3> m_markerRows {};
+    QCheckBox *m_stepping;
+    QPushButton *m_step;
+};
+
+} // namespace runview

@@ -1,0 +1,27 @@
+// The pseudo-code of each traced search, as the tutorial gives it, and the lines a run waits on.
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace runview {
+
+enum class Search { maze, tileWalk, queens };
+
+struct SearchCode
+{
+    // The tutorial's lines, indentation kept.
+    std::span<const char *const> lines;
+    // The lines a run can be seen waiting on; -1 where the search has none.
+    int markPause;
+    int clearPause;
+    int stop;
+};
+
+const SearchCode &codeOf(Search search);
+
+// How the window calls a search's run: "Suche im Torvelin", "Damenproblem".
+QString titleOf(Search search);
+
+} // namespace runview

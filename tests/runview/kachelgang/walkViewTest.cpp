@@ -1,0 +1,221 @@
+// Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
+// the exit, the final figures, stepping, and F2 from the window's controls.
+#include "shownView.h"
+
+#include "bitButton.h"
+#include "image.h"
+#include "label.h"
+#include "runView.h"
+#include "testClock.h"
+#include "uKachelgang.h"
+#include "userActions.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Route
+{
+    int col;
+    int row;
+    bool operator==(const Route &) const = default;
+};
+
+// The stored maze, taken before any walk has left its marks in Board.
+struct StoredBoard
+{
+    StoredBoard() { std::memcpy(rows, Board, sizeof(Board)); }
+    std::int32_t rows[BoardRows][BoardCols];
+};
+const StoredBoard stored;
+
+} // namespace
+
+class WalkView : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Every walk starts on the stored maze, as a new launch of the program does.
+        std::memcpy(Board, stored.rows, sizeof(Board));
+        window = std::make_unique<TfrmBacktr>();
+        window->show();
+        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        QObject::connect(window->Bildflaeche, &platform::Image::canvasDrawn, window.get(),
+                         [this](const QRect &area) { noteDrawn(area); });
+    }
+
+    void TearDown() override { window.reset(); }
+
+    runview::RunWindow *view() const { return window->Ablauf->window(); }
+
+    void openView()
+    {
+        shownView::pressF2(window.get());
+        ASSERT_NE(view(), nullptr);
+        ASSERT_TRUE(view()->isVisible());
+    }
+
+    // Walks, pressing Weiter at the stop after `atStop` has looked.
+    void walk(const std::function<void()> &atStop = {})
+    {
+        auto done = std::make_shared<bool>(false);
+        userActions::repeatUntil([this, done, atStop] {
+            if (window->btnWeiter->isVisible() && window->btnWeiter->isEnabled()) {
+                if (atStop)
+                    atStop();
+                window->btnWeiter->click();
+            }
+            return *done;
+        });
+        window->btnStart->click();
+        *done = true;
+    }
+
+    bool routeMatches(const std::vector<shownView::Call> &calls) const
+    {
+        if (calls.size() < route.size())
+            return false;
+        for (std::size_t i = 0; i < route.size(); ++i) {
+            if (calls[i].first != route[i].col || calls[i].second != route[i].row)
+                return false;
+            if (i + 1 < calls.size()
+                && calls[i].doing
+                    != shownView::direction(route[i].row, route[i].col, calls[i + 1].second,
+                                            calls[i + 1].first))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Route> route;
+    std::unique_ptr<TfrmBacktr> window;
+
+private:
+    void noteDrawn(const QRect &area)
+    {
+        const Route cell {area.left() / TileSize, area.top() / TileSize};
+        if (window->ShownTileName(cell.col, cell.row) == QStringLiteral("Spur"))
+            route.push_back(cell);
+        else if (!route.empty() && route.back() == cell)
+            route.pop_back();
+    }
+};
+
+TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
+{
+    TestClock clock;
+    openView();
+    EXPECT_EQ(view()->codeList()->line(0), QStringLiteral("Suche(Spalte, Zeile):"));
+    std::vector<std::string> faults;
+    int greatestRoute = 0;
+    clock.onIdle = [&] {
+        const auto calls = shownView::calls(view());
+        const int marked = view()->counter(QStringLiteral("markierte Felder jetzt"));
+        const bool afterMark = calls.size() == route.size();
+        if (!routeMatches(calls) || (!afterMark && calls.size() != route.size() + 1)
+            || marked != int(route.size()))
+            faults.push_back("pause " + std::to_string(clock.idleCount()));
+        greatestRoute = std::max(greatestRoute, int(route.size()));
+    };
+    int stops = 0;
+    walk([&] {
+        ++stops;
+        const auto calls = shownView::calls(view());
+        EXPECT_EQ(route.size(), 53u);
+        EXPECT_EQ(calls.size(), route.size() + 1);
+        EXPECT_TRUE(routeMatches(calls));
+        EXPECT_EQ(calls.back(), (shownView::Call {19, 6, QStringLiteral("Ausgang erreicht")}));
+        EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 133);
+        EXPECT_EQ(view()->counter(QStringLiteral("betretene Felder")), 93);
+        EXPECT_EQ(shownView::markedLine(view()), 4);
+    });
+    clock.onIdle = nullptr;
+    EXPECT_EQ(faults, std::vector<std::string>());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(greatestRoute, 60);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+
+    struct Figure
+    {
+        const char *name;
+        int value;
+    };
+    const Figure finals[] = {
+        {"Aufrufe bisher", 1 + 4 * 117}, {"Aufruftiefe jetzt", 0},  {"größte Aufruftiefe", 61},
+        {"markierte Felder jetzt", 0},   {"betretene Felder", 117}, {"Pausen", 234},
+        {"erreichte Ausgänge", 1},
+    };
+    for (const Figure &f : finals)
+        EXPECT_EQ(view()->counter(QString::fromUtf8(f.name)), f.value) << f.name;
+    EXPECT_EQ(clock.idleCount(), 234) << "the view leaves the pauses as they are";
+    EXPECT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
+}
+
+TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
+{
+    TestClock clock;
+    openView();
+    view()->steppingBox()->setFocus();
+    QTest::keyClick(view()->steppingBox(), Qt::Key_Space);
+    ASSERT_TRUE(view()->steppingBox()->isChecked()) << "Space ticks the box that has the focus";
+    int held = 0;
+    std::vector<Route> firstRoutes;
+    auto done = std::make_shared<bool>(false);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->btnWeiter->isVisible())
+                window->btnWeiter->click();
+            else if (view()->stepButton()->isEnabled()) {
+                if (held < 4)
+                    firstRoutes.push_back(route.back());
+                if (++held < 10) {
+                    view()->stepButton()->setFocus();
+                    QTest::keyClick(view()->stepButton(), Qt::Key_Space);
+                } else {
+                    view()->steppingBox()->click();
+                }
+            }
+            return *done;
+        },
+        1);
+    window->btnStart->click();
+    *done = true;
+    // The tip of the route at each held pause: the dead end at (2, 1) is entered and left, one
+    // step each, before the walk turns down.
+    EXPECT_EQ(firstRoutes, (std::vector<Route> {{1, 1}, {2, 1}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(held, 10);
+    EXPECT_EQ(clock.idleCount(), 234 - 10);
+    EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 234);
+}
+
+TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(window->btnStart), static_cast<QWidget *>(window->btnBeenden)}) {
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        openView();
+        view()->close();
+        window->activateWindow();
+        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+    }
+    bool asked = false;
+    userActions::answerMessageBox(QStringLiteral("Nein"), [&](QMessageBox *box) {
+        asked = true;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                        Qt::Key_F2);
+        EXPECT_FALSE(view()->isVisible());
+    });
+    window->close();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(view()->isVisible());
+}

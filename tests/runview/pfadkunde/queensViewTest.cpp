@@ -1,0 +1,113 @@
+// The queens in the window "Ablauf": the open calls and the three lists of markers at every
+// solution, and each run's final figures.
+#include "viewFixture.h"
+
+#include "listBox.h"
+#include "markerRow.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+
+#include <set>
+
+namespace {
+
+constexpr int solutionLine = 6;
+
+std::set<int> takenOf(const runview::MarkerRow *row)
+{
+    std::set<int> taken;
+    for (std::size_t i = 0; i < row->taken().size(); ++i) {
+        if (row->taken()[i])
+            taken.insert(row->first() + int(i));
+    }
+    return taken;
+}
+
+} // namespace
+
+class QueensView : public PfadkundeView
+{
+protected:
+    void pick(int index)
+    {
+        window->HM12Click(window.get());
+        platform::ListBox *list = window->DamenAuswahl;
+        list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(index)).center());
+        ASSERT_FALSE(list->isVisible());
+    }
+
+    // The queens on the board's square, as row: column, rows and columns counted from 1.
+    std::map<int, int> queensOnBoard() const
+    {
+        std::map<int, int> queens;
+        for (int r = 1; r <= QueenCount; ++r) {
+            for (int c = 1; c <= QueenCount; ++c) {
+                if (window->CellIs(BoardOffset + r, BoardOffset + c + 5, ckMark))
+                    queens[r] = c;
+            }
+        }
+        return queens;
+    }
+};
+
+TEST_F(QueensView, EverySolutionShowsItsCallsAndTheTakenMarkers)
+{
+    pick(0);
+    openView();
+    EXPECT_FALSE(view()->steppingBox()->isVisible()) << "the queens make no pauses to step";
+    int solutions = 0;
+    runOpeningGates([&] {
+        ++solutions;
+        const std::map<int, int> queens = queensOnBoard();
+        ASSERT_EQ(queens.size(), 8u);
+        std::vector<shownView::Call> expected;
+        std::set<int> columns, sums, diffs;
+        for (const auto &[row, col] : queens) {
+            expected.push_back({row, -1, QStringLiteral("Spalte %1").arg(col)});
+            columns.insert(col);
+            sums.insert(row + col);
+            diffs.insert(row - col);
+        }
+        EXPECT_EQ(shownView::calls(view()), expected) << "solution " << solutions;
+        const auto rows = view()->markerRows();
+        EXPECT_EQ(takenOf(rows[0]), columns);
+        EXPECT_EQ(takenOf(rows[1]), sums);
+        EXPECT_EQ(takenOf(rows[2]), diffs);
+        EXPECT_EQ(rows[1]->taken().size(), 15u) << "sums 2 to 16";
+        EXPECT_EQ(rows[2]->first(), -7) << "differences -7 to 7";
+        EXPECT_EQ(shownView::markedLine(view()), solutionLine);
+        EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), solutions);
+    });
+    EXPECT_EQ(solutions, 92);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), 92);
+    EXPECT_EQ(view()->counter(QStringLiteral("gesetzte Damen")), 2056);
+    EXPECT_EQ(view()->counter(QStringLiteral("größte Aufruftiefe")), 8);
+    EXPECT_EQ(view()->counter(QStringLiteral("Aufruftiefe jetzt")), 0);
+}
+
+TEST_F(QueensView, EachNumberOfQueensEndsWithTheHelpFilesFigures)
+{
+    struct Case
+    {
+        int index;
+        int solutions;
+        int queensSet;
+    };
+    // The help's table: solutions, and queens set in the whole run.
+    const Case cases[] = {{0, 92, 2056}, {1, 40, 551}, {2, 4, 152}, {3, 10, 53}, {4, 2, 16}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        window->btnRedClick(window.get());
+        pick(c.index);
+        runOpeningGates();
+        const runview::RunModel &model = window->Ablauf->model();
+        EXPECT_EQ(model.counters().stops, c.solutions);
+        EXPECT_EQ(model.queensSet(), c.queensSet);
+        // One call for the first row, and one for every queen that is not the last of a solution.
+        EXPECT_EQ(model.counters().calls, 1 + c.queensSet - c.solutions);
+    }
+}

@@ -1,0 +1,81 @@
+// The tutorial demo's main window, shown and active, with the trail on its board followed.
+#pragma once
+
+#include "panel.h"
+#include "runView.h"
+#include "runWindow.h"
+#include "shownView.h"
+#include "speedButton.h"
+#include "symbolGrid.h"
+#include "uPfadkunde.h"
+#include "userActions.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+struct BoardCell
+{
+    int row;
+    int col;
+    bool operator==(const BoardCell &) const = default;
+};
+
+class PfadkundeView : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TfrmPfadkunde>();
+        window->onActivate = nullptr;
+        window->show();
+        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        QObject::connect(window->Anzeigefeld, &platform::SymbolGrid::cellChanged, window.get(),
+                         [this](int col, int row) { noteCell(row, col); });
+    }
+
+    void TearDown() override { window.reset(); }
+
+    runview::RunWindow *view() const { return window->Ablauf->window(); }
+
+    // F2 in the main window, which the user has clicked into first.
+    void openView()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        shownView::pressF2(window.get());
+        ASSERT_NE(view(), nullptr);
+        ASSERT_TRUE(view()->isVisible());
+    }
+
+    // Starts the chosen run and opens every gate, after `atGate` has looked.
+    void runOpeningGates(const std::function<void()> &atGate = {})
+    {
+        auto done = std::make_shared<bool>(false);
+        userActions::repeatUntil([this, done, atGate] {
+            if (window->panTor->isVisible()) {
+                if (atGate)
+                    atGate();
+                userActions::click(window->panTor);
+            }
+            return *done;
+        });
+        userActions::click(window->btnGreen);
+        *done = true;
+    }
+
+    // The cells of kind ckMark on the board, in the order they were marked.
+    std::vector<BoardCell> trail;
+    std::unique_ptr<TfrmPfadkunde> window;
+
+private:
+    void noteCell(int row, int col)
+    {
+        if (window->CellIs(row, col, ckMark))
+            trail.push_back({row, col});
+        else if (!trail.empty() && trail.back() == BoardCell {row, col})
+            trail.pop_back();
+    }
+};
