@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -256,6 +257,11 @@ std::string caseName(const testing::TestParamInfo<SignalCase> &info)
     return std::string(momentName(info.param.moment)) + "_" + sigabbrev_np(info.param.signal);
 }
 
+void PrintTo(const SignalCase &c, std::ostream *out)
+{
+    *out << momentName(c.moment) << ", SIG" << sigabbrev_np(c.signal);
+}
+
 void expectEndedBy(RunningProgram &program, int signal)
 {
     QElapsedTimer sent;
@@ -335,10 +341,21 @@ TEST_P(KachelgangSignals, EndTheProgramAtOnce)
     expectEndedBy(*program, GetParam().signal);
 }
 
-std::string kachelgangCaseName(const testing::TestParamInfo<KachelgangCase> &info)
+const char *kachelgangMomentName(KachelgangMoment m)
 {
     const char *names[] = {"AtStart", "WalkPause", "CloseQuestionDuringWalk"};
-    return std::string(names[int(info.param.moment)]) + "_" + sigabbrev_np(info.param.signal);
+    return names[int(m)];
+}
+
+std::string kachelgangCaseName(const testing::TestParamInfo<KachelgangCase> &info)
+{
+    return std::string(kachelgangMomentName(info.param.moment)) + "_"
+        + sigabbrev_np(info.param.signal);
+}
+
+void PrintTo(const KachelgangCase &c, std::ostream *out)
+{
+    *out << kachelgangMomentName(c.moment) << ", SIG" << sigabbrev_np(c.signal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KachelgangSignals,
