@@ -66,6 +66,7 @@ void TfrmBacktr::CreateControls()
     Anzeigefeld->setCaptionFont(QStringLiteral("Arial"), 19, platform::Bold, colors::maroon);
     Anzeigefeld->setCaption(QStringLiteral("Anzeigefeld"));
     Anzeigefeld->setAccessibleName(QStringLiteral("Meldungszeile"));
+    Anzeigefeld->setAccessibleRole(QAccessible::StatusBar);
 
     // Created in their tab order. Until the tiles are loaded and the board is drawn, Starten and
     // Weiter are out of reach: a walk over a board that is not shown would show nothing.

@@ -2,11 +2,13 @@
 #include "accessibility.h"
 
 #include "accessibleTable.h"
+#include "announcer.h"
 #include "image.h"
 #include "label.h"
 #include "panel.h"
 #include "symbolGrid.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QRegularExpression>
 
@@ -37,6 +39,8 @@ public:
         // Asked each time: the program may give the role after the interface was made.
         if (auto *panel = qobject_cast<const Panel *>(widget()))
             return panel->accessibleRole();
+        if (auto *label = qobject_cast<const Label *>(widget()))
+            return label->accessibleRole();
         return QAccessible::StaticText;
     }
 
@@ -75,10 +79,39 @@ private:
     }
 };
 
+// A notification: read by its text, seen from its source, and no child that a walk of the tree
+// meets.
+class AccessibleAnnouncement : public QAccessibleObject
+{
+public:
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleObject(announcement) { }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcement *>(object())->text();
+        return {};
+    }
+};
+
 QAccessibleInterface *platformFactory(const QString &className, QObject *object)
 {
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || className != QLatin1String(object->metaObject()->className()))
+    if (!widget)
         return nullptr;
     if (qobject_cast<Panel *>(widget) || qobject_cast<Label *>(widget))
         return new AccessibleCaption(widget);

@@ -24,6 +24,10 @@ constexpr qint64 largestPalette = 256 * 4;
 
 enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfields = 3 };
 
+// One run of run-length code, two bytes, covers at most 255 pixels. A picture larger than its runs
+// can cover is mostly skipped pixels, and would take memory that nothing in the file justifies.
+constexpr qint64 maxPixelsPerRunByte = 128;
+
 // Little-endian fields of the headers; the caller has made sure that they lie inside `bytes`.
 std::uint32_t field16(const QByteArray &bytes, qint64 at)
 {
@@ -114,7 +118,7 @@ std::optional<Layout> readLayout(const QByteArray &head, qint64 fileSize)
     qint64 pixelBytes = imageSize;
     if (compression == biRgb || compression == biBitfields)
         pixelBytes = (layout.width * bitCount + 31) / 32 * 4 * layout.height;
-    else if (imageSize == 0)
+    else if (imageSize == 0 || layout.width * layout.height > maxPixelsPerRunByte * imageSize)
         return std::nullopt;
     layout.end = std::max(pixelOffset + pixelBytes, declaredSize);
     if (layout.end > fileSize)

@@ -1,6 +1,7 @@
 // Window flags, modal showing, activation and the close sequence of the form.
 #include "form.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "colors.h"
 #include "fonts.h"
@@ -190,6 +191,8 @@ int Form::showModal()
     show();
     raise();
     activateWindow();
+    // A box that opens over the program is read out, as a sighted user reads it on sight.
+    announceOnceActive(this, [this] { return shownTexts(this); });
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     hide();

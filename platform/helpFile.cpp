@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,6 +22,12 @@ constexpr int maxNesting = 32;
 constexpr int maxAnchors = 1000;
 constexpr int maxCells = 2000;
 constexpr int maxWordLength = 500;
+// Each table inside a table doubles the layout work. Tables also come to nest where a row or cell
+// is left open, which the text alone does not show, so the parsed page is measured too.
+constexpr int maxTableNesting = 3;
+// The layout adds up lengths in fixed point that ends at 2^25 pixels; beyond it, it runs away.
+// Real help sets lengths of a few pixels each, which all together stay far below this.
+constexpr qreal maxSumOfLengths = 1'000'000;
 
 QString aboutFile(const QString &fileName, const char *what)
 {
@@ -94,6 +104,72 @@ bool hasManageableShape(const QString &text)
     return anchors <= maxAnchors && cells <= maxCells;
 }
 
+qreal lengthOf(const QTextLength &length)
+{
+    return qAbs(length.rawValue());
+}
+
+// The spacing, margins and sizes that a page sets, in pixels or per cent, added up.
+qreal setLengths(const QTextFrameFormat &format)
+{
+    return qAbs(format.border()) + qAbs(format.padding()) + qAbs(format.topMargin())
+        + qAbs(format.bottomMargin()) + qAbs(format.leftMargin()) + qAbs(format.rightMargin())
+        + lengthOf(format.width()) + lengthOf(format.height());
+}
+
+qreal setLengths(const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    qreal sum = qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + qAbs(format.leftMargin())
+        + qAbs(format.rightMargin()) + qAbs(format.textIndent()) + qAbs(format.lineHeight());
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+        if (image.isValid())
+            sum += qAbs(image.width()) + qAbs(image.height());
+    }
+    return sum;
+}
+
+// Adds up the lengths of `frame` and the frames within it, or returns false where the frames nest
+// deeper than `levels` or a table has more cells than a help page needs.
+bool measureFrames(const QTextFrame *frame, int levels, qreal &sum)
+{
+    sum += setLengths(frame->frameFormat());
+    if (const auto *table = qobject_cast<const QTextTable *>(frame)) {
+        if (qint64(table->rows()) * table->columns() > maxCells)
+            return false;
+        const QTextTableFormat format = table->format();
+        sum += qAbs(format.cellSpacing()) + qAbs(format.cellPadding());
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCellFormat cell
+                    = table->cellAt(row, column).format().toTableCellFormat();
+                sum += qAbs(cell.topPadding()) + qAbs(cell.bottomPadding())
+                    + qAbs(cell.leftPadding()) + qAbs(cell.rightPadding());
+            }
+        }
+    }
+    const QList<QTextFrame *> children = frame->childFrames();
+    if (!children.isEmpty() && levels == 0)
+        return false;
+    return std::all_of(children.begin(), children.end(), [levels, &sum](const QTextFrame *child) {
+        return measureFrames(child, levels - 1, sum);
+    });
+}
+
+// What the text engine would make of the page, measured before it lays it out.
+bool hasManageableLayout(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    qreal sum = 0;
+    if (!measureFrames(document.rootFrame(), maxTableNesting, sum))
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        sum += setLengths(block);
+    return sum <= maxSumOfLengths;
+}
+
 bool isPlainText(const QString &text)
 {
     for (const QChar c : text) {
@@ -130,7 +206,7 @@ HelpText readHelpFile(const QString &fileName)
     if (text.trimmed().isEmpty())
         return {{}, aboutFile(fileName, "ist leer.")};
     if (decode.hasError() || !isPlainText(text) || !text.contains(u"<html", Qt::CaseInsensitive)
-        || !hasManageableShape(text))
+        || !hasManageableShape(text) || !hasManageableLayout(text))
         return {{}, aboutFile(fileName, "ist beschädigt oder keine Hilfedatei.")};
     return {text, {}};
 }

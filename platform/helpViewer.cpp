@@ -1,6 +1,7 @@
 // The help window: one for the whole program, beside its owner, showing a help file at a topic.
 #include "helpViewer.h"
 
+#include "announcer.h"
 #include "fonts.h"
 #include "helpFile.h"
 #include "placement.h"
@@ -30,15 +31,16 @@ void deleteViewer()
     delete s_viewer.data();
 }
 
-bool hasAnchor(const QTextDocument *document, const QString &name)
+// The paragraph that holds the anchor, such as a topic's heading; invalid where there is none.
+QTextBlock anchorBlock(const QTextDocument *document, const QString &name)
 {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (it.fragment().charFormat().anchorNames().contains(name))
-                return true;
+                return block;
         }
     }
-    return false;
+    return {};
 }
 
 // The page fetches nothing from outside: local files only, as regular files of a sane size.
@@ -138,6 +140,7 @@ void HelpViewer::jump(QWidget *owner, const QString &helpFile, const QString &to
     activateWindow();
     if (m_loadedOk)
         showTopic(topic);
+    tellWhatIsShown();
 }
 
 void HelpViewer::loadIfChanged(const QString &helpFile)
@@ -181,7 +184,7 @@ void HelpViewer::setPage(const QString &html)
 
 void HelpViewer::showTopic(const QString &topic)
 {
-    if (topic.isEmpty() || !hasAnchor(m_browser->document(), topic)) {
+    if (topic.isEmpty() || !anchorBlock(m_browser->document(), topic).isValid()) {
         m_topic.clear();
         m_browser->moveCursor(QTextCursor::Start);
         m_browser->ensureCursorVisible();
@@ -209,10 +212,20 @@ void HelpViewer::followLink(const QUrl &url)
     const bool sameFile = url.path().isEmpty() || url.path() == QFileInfo(m_helpFile).fileName();
     if (url.scheme().isEmpty() && url.host().isEmpty() && sameFile && url.hasFragment()) {
         showTopic(url.fragment());
-        return;
+    } else {
+        // The help stays self-contained: no browser is started and nothing is fetched.
+        setNotice(QStringLiteral("Verweise aus der Hilfe hinaus werden nicht geöffnet."));
     }
-    // The help stays self-contained: no browser is started and nothing is fetched.
-    setNotice(QStringLiteral("Verweise aus der Hilfe hinaus werden nicht geöffnet."));
+    tellWhatIsShown();
+}
+
+void HelpViewer::tellWhatIsShown()
+{
+    // What a sighted user reads first: the notice above the page, else the topic's heading.
+    announceOnceActive(this, [this] {
+        return m_notice.isEmpty() ? anchorBlock(m_browser->document(), m_topic).text().trimmed()
+                                  : m_notice;
+    });
 }
 
 void HelpViewer::placeBesideOwner(QWidget *owner)

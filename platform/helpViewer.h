@@ -55,6 +55,7 @@ private:
     void showProblem(const QString &problem);
     void showTopic(const QString &topic);
     void setNotice(const QString &notice);
+    void tellWhatIsShown();
     void followLink(const QUrl &url);
     void placeBesideOwner(QWidget *owner);
 

@@ -2,6 +2,7 @@
 #include "label.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "colors.h"
 #include "fonts.h"
 
@@ -24,6 +25,9 @@ void Label::setCaption(const QString &caption)
     fitToText();
     update();
     notifyAccessible(this, QAccessible::NameChanged);
+    // Only a status line speaks up by itself: its messages come while the focus is elsewhere.
+    if (m_role == QAccessible::StatusBar && isVisible())
+        announce(this, caption);
     emit captionChanged(caption);
 }
 

@@ -1,6 +1,7 @@
 // The label: text painted on its parent's surface, sized to its text unless told otherwise.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ public:
     // An invalid colour leaves the background to the parent.
     void setColor(const QColor &colour);
     void setCaptionFont(const QString &family, int pixelHeight, int styles, const QColor &colour);
+    // What the label is to assistive tools: a line of text unless told otherwise. A status line
+    // tells each new text to screen readers as it appears.
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+    QAccessible::Role accessibleRole() const { return m_role; }
 
     // The lines the label shows, after breaking at line ends and, with word wrap, at blanks.
     QStringList displayedLines() const;
@@ -46,6 +51,7 @@ private:
     int m_styles = 0;
     QColor m_fontColor;
     bool m_fitPending = false;
+    QAccessible::Role m_role = QAccessible::StaticText;
 };
 
 } // namespace platform

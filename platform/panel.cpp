@@ -2,6 +2,7 @@
 #include "panel.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "colors.h"
 #include "fonts.h"
 #include "symbolGlyphs.h"
@@ -43,8 +44,10 @@ void Panel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     update();
-    // A screen reader announces the new text, such as each message of the message line.
     notifyAccessible(this, QAccessible::NameChanged);
+    // Only a status line speaks up by itself: its messages come while the focus is elsewhere.
+    if (m_role == QAccessible::StatusBar && isVisible())
+        announce(this, caption);
     emit captionChanged(caption);
 }
 

@@ -27,7 +27,8 @@ public:
     // The caption font; with the symbol font a one-character caption is drawn as its picture.
     void setCaptionFont(const QString &family, int pixelHeight, int styles, const QColor &colour);
     bool symbolCaption() const { return m_symbol; }
-    // What the panel is to assistive tools: a line of text unless told otherwise.
+    // What the panel is to assistive tools: a line of text unless told otherwise. A status line
+    // tells each new text to screen readers as it appears.
     void setAccessibleRole(QAccessible::Role role) { m_role = role; }
     QAccessible::Role accessibleRole() const { return m_role; }
 

@@ -1,126 +1,39 @@
 // Wave playback through SDL: one audio device in a fixed format, fed through SDL's audio queue.
 #include "wavePlayer.h"
 
-#include <QByteArray>
+#include "waveDecoder.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr int deviceRate = 44100;
-constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
-constexpr int deviceChannels = 2;
-constexpr int deviceFrameBytes = 2 * deviceChannels;
+constexpr int deviceRate = waveDeviceRate;
+constexpr SDL_AudioFormat deviceFormat = waveDeviceFormat;
+constexpr int deviceChannels = waveDeviceChannels;
+constexpr int deviceFrameBytes = waveDeviceFrameBytes;
 // A small buffer keeps the end of a synchronous sound close to its real length.
 constexpr Uint16 deviceBufferFrames = 512;
 
-// The programs play short signals; larger files are refused rather than held in memory.
-constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
-constexpr qint64 maxConversionBytes = 128 * 1024 * 1024;
-
-using Samples = std::vector<Uint8>;
-
-std::uint32_t readLe32(const char *bytes)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-        | std::uint32_t(b[3]) << 24;
-}
-
-void writeLe32(char *bytes, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
-}
-
-// SDL allocates whatever a wave header claims, so the file is only handed over once every chunk up
-// to the samples lies inside it. Returns where the sample chunk ends, or 0 for a broken file.
-qint64 checkedWaveEnd(const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    const qint64 size = bytes.size();
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return 0;
-    bool haveFormat = false;
-    qint64 pos = 12;
-    while (pos + 8 <= size) {
-        const char *header = data + pos;
-        const qint64 body = pos + 8;
-        const qint64 length = readLe32(header + 4);
-        if (length > size - body)
-            return 0;
-        if (std::memcmp(header, "fmt ", 4) == 0)
-            haveFormat = length >= 16;
-        else if (std::memcmp(header, "data", 4) == 0)
-            return haveFormat ? body + length : 0;
-        pos = body + length + (length & 1);
-    }
-    return 0;
-}
-
-// Converts in one piece: SDL's streaming converter drops the last few milliseconds when it
-// resamples, which would cut the end of every sound.
-std::optional<Samples> convertToDeviceFormat(const SDL_AudioSpec &fileFormat, const Uint8 *pcm,
-                                             Uint32 length)
-{
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq,
-                          deviceFormat, deviceChannels, deviceRate)
-        < 0)
-        return {};
-    const qint64 workBytes = qint64(length) * std::max(cvt.len_mult, 1);
-    if (workBytes > maxConversionBytes)
-        return {};
-    Samples samples(static_cast<std::size_t>(workBytes));
-    std::memcpy(samples.data(), pcm, length);
-    cvt.buf = samples.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0)
-        return {};
-    samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-    samples.shrink_to_fit();
-    return samples;
-}
+using Samples = WaveSamples;
 
 std::optional<Samples> loadSamples(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > maxFileBytes)
+    if (!info.isFile() || info.size() > maxWaveFileBytes)
         return {};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray bytes = file.read(maxFileBytes + 1);
-    const qint64 end = checkedWaveEnd(bytes);
-    if (end <= 0 || bytes.size() > maxFileBytes)
-        return {};
-    // SDL sees the file only up to the end of its samples, with a RIFF size that says so.
-    bytes.truncate(static_cast<qsizetype>(end));
-    writeLe32(bytes.data() + 4, static_cast<std::uint32_t>(end - 8));
-
-    SDL_RWops *source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!source)
-        return {};
-    SDL_AudioSpec fileFormat;
-    Uint8 *pcm = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &fileFormat, &pcm, &length))
-        return {};
-    std::optional<Samples> samples = convertToDeviceFormat(fileFormat, pcm, length);
-    SDL_FreeWAV(pcm);
-    return samples;
+    return decodeWave(file.read(maxWaveFileBytes + 1));
 }
 
 // The one output device, opened on first use and kept until the program ends, since reopening

@@ -13,13 +13,16 @@ packages=(
     xvfb xauth x11-utils xdotool
     # The desktop tests drive the programs through the X server's test input.
     libxtst-dev
-    # The accessibility test: a session bus, the accessibility bus and an AT-SPI client.
-    dbus-daemon at-spi2-core python3-pyatspi
+    # The accessibility tests: a session bus, the accessibility bus, an AT-SPI client and the
+    # screen reader Orca, whose speech stays off in the tests.
+    dbus-daemon at-spi2-core python3-pyatspi orca
     # The package test: Debian's checker, the software-centre and menu-entry validators, man and
     # a reader of Debian's copyright format.
     lintian appstream desktop-file-utils man-db python3-debian
     # scripts/screenshots.sh: window frames, the screenshots and their compression.
     openbox imagemagick optipng
+    # The fuzz preset: clang with libFuzzer and its sanitizer runtimes.
+    clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,3 +19,8 @@ ctest --preset clang
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# --- fuzz: each file reader under libFuzzer (ASan, UBSan, leak checks) for 60 s, two at a time
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz

@@ -51,6 +51,34 @@ QByteArray pngOf(const QImage &image)
     return bytes;
 }
 
+// The 8-bit form of `image` in run-length code: a pair (count, colour) for each run, an
+// end-of-line pair after each row and an end-of-bitmap pair at the end.
+QByteArray runLengthCoded(const QImage &image)
+{
+    const QByteArray plain = encodeBitmap(image, 8);
+    const int offset = quint8(plain[10]) | quint8(plain[11]) << 8;
+    const int stride = (image.width() + 3) / 4 * 4;
+    QByteArray runs;
+    for (int row = 0; row < image.height(); ++row) {
+        const char *pixels = plain.constData() + offset + row * stride;
+        for (int x = 0; x < image.width();) {
+            int count = 1;
+            while (x + count < image.width() && count < 255 && pixels[x + count] == pixels[x])
+                ++count;
+            runs += char(count);
+            runs += pixels[x];
+            x += count;
+        }
+        runs += QByteArray("\0\0", 2);
+    }
+    runs += QByteArray("\0\1", 2);
+    QByteArray bytes = plain.left(offset) + runs;
+    putField32(bytes, 2, quint32(bytes.size()));
+    putField32(bytes, 30, 1);
+    putField32(bytes, 34, quint32(runs.size()));
+    return bytes;
+}
+
 QByteArray patched(QByteArray bytes, const std::function<void(QByteArray &)> &change)
 {
     change(bytes);
@@ -79,6 +107,7 @@ TEST(BitmapLoading, ReadsTheUsualFormsPixelForPixel)
         {"24 bits, top-down", encodeBitmap(picture, 24, true), picture},
         {"32 bits", encodeBitmap(picture, 32), picture},
         {"8 bits with a colour table", encodeBitmap(few, 8), few},
+        {"8 bits, run-length coded", runLengthCoded(few), few},
         {"as Qt writes it", savedByQt(picture), picture},
         {"with bytes after the pixels", withTrailer, picture},
         {"with no file size in the header",
@@ -139,6 +168,14 @@ TEST(BitmapLoading, RefusesWhatIsNoCompleteBitmapAndNamesTheFile)
         {"7 bits a pixel", field16(28, 7), notABitmap},
         {"JPEG inside", field32(30, 4), notABitmap},
         {"run-length code for 24 bits", field32(30, 1), notABitmap},
+        // Its canvas would take 64 MB, of which the few dozen bytes of its runs say nothing.
+        {"run-length picture far larger than its runs",
+         file(patched(runLengthCoded(stripes(4, 4)),
+                      [](QByteArray &b) {
+                          putField32(b, 18, 4096);
+                          putField32(b, 22, 4096);
+                      })),
+         notABitmap},
     };
     for (const Case &c : cases) {
         TileFolder folder;

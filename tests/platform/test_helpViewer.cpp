@@ -1,4 +1,5 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
+#include "announcementSpy.h"
 #include "helpViewer.h"
 #include "messagePump.h"
 #include "tick.h"
@@ -257,6 +258,32 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
              writeFile(helpName, html + "</body></html>");
          },
          prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Each table inside a table doubles the layout; a row left open nests all that follow.
+        {"tables nested deeply",
+         [] {
+             writeFile(helpName,
+                       "<html><body>" + QByteArray("<table><tr><td>").repeated(14)
+                           + QByteArray("Wort ").repeated(200)
+                           + QByteArray("</td></tr></table>").repeated(14) + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        {"a row without its start tag",
+         [] {
+             const QByteArray table = "<table border=1><tr><td>a</td><td><p>"
+                 + QByteArray("Wort ").repeated(200) + "</p></td></tr></table>";
+             writeFile(helpName,
+                       "<html><body><table><tr><td>a</td></tr><td>b</td></tr></table>"
+                           + table.repeated(10) + "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Lengths this large run the layout past the end of its fixed-point numbers.
+        {"table spacing beyond the layout's reach",
+         [] {
+             writeFile(helpName,
+                       "<html><body><table cellspacing=\"99999999\"><tr><td>a</td></tr></table>"
+                       "</body></html>");
+         },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
         {"huge",
          [] {
              QFile file(helpName);
@@ -383,5 +410,32 @@ TEST_F(HelpViewerTest, TheGeneratedHelpFileHasAllThreeTopics)
         EXPECT_EQ(viewer->browser()->document()->findBlock(at).blockFormat().headingLevel(), 1)
             << "each topic opens with its heading";
         EXPECT_LT(anchorOnScreen(viewer->browser(), topic).top(), 30);
+    }
+}
+
+TEST_F(HelpViewerTest, JumpTellsScreenReadersTheTopicsHeadingOrWhatIsWrong)
+{
+    writeFile(helpName, helpFile(allTopics));
+    struct Case
+    {
+        QString file;
+        QString topic;
+        QString told;
+    };
+    for (const Case &c :
+         {Case {helpName, QStringLiteral("IDH_1000"), QStringLiteral("Thema IDH_1000")},
+          Case {helpName, QStringLiteral("IDH_7"),
+                QStringLiteral("Das Thema »IDH_7« fehlt in der Hilfedatei »Torvelin.HLP«.")},
+          Case {QStringLiteral("Fehlt.HLP"), QStringLiteral("IDH_1000"), QString()}}) {
+        AnnouncementSpy spy;
+        platform::helpJump(&m_owner, c.file, c.topic);
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_NE(viewer, nullptr);
+        const QString expected = c.told.isEmpty() ? viewer->notice() : c.told;
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_TRUE(userActions::waitFor([&] { return !spy.told().isEmpty(); }))
+            << c.topic.toStdString();
+        EXPECT_EQ(spy.texts(), QStringList {expected}) << c.topic.toStdString();
+        EXPECT_EQ(spy.told().first().source, viewer);
     }
 }

@@ -1,4 +1,5 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
+#include "waveDecoder.h"
 #include "wavePlayer.h"
 
 #include <QCoreApplication>
@@ -195,6 +196,8 @@ TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)
         hugeFormat[i] = char(0xff); // the fmt chunk's length
     QByteArray unsupported = oneTone;
     unsupported[20] = char(0x55); // format tag of MP3, which SDL cannot decode
+    // Resampled to the device, 20 bytes of samples at 2 Hz would fill almost 1 MB, for 5 s.
+    const QByteArray fewHertz = waveFile(2, 1, std::vector<std::int16_t>(10, 1000));
 
     struct Case
     {
@@ -209,6 +212,9 @@ TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)
         {"fmt claiming gigabytes", hugeFormat},
         {"truncated samples", oneTone.left(oneTone.size() / 2)},
         {"unsupported encoding", unsupported},
+        {"no samples", waveHeader(22050, 1, 0)},
+        {"a rate of a few hertz", fewHertz},
+        {"just below the lowest rate in use", waveFile(7999, 1, tone(7999, 1, 50, 440.0))},
     };
     std::vector<QString> files = {path("missing.wav")};
     for (const Case &c : cases) {
@@ -241,6 +247,13 @@ TEST_F(WavePlayerTest, WithoutAnAudioDeviceEveryCallFailsAtOnce)
         EXPECT_LT(msSince(start), atOnceMs);
         EXPECT_EQ(m_log.takeEvents(), events({"failed " + file}));
     }
+}
+
+TEST_F(WavePlayerTest, TheLowestRateInUsePlays)
+{
+    const QString file = writeTone("low.wav", 8000, 1, 100);
+    playWave(file, true);
+    EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
 }
 
 // The file's samples at the device's rate and channel count, converted in one piece.
@@ -313,6 +326,25 @@ TEST_F(WavePlayerTest, TheDeviceReceivesTheFileSamples)
     EXPECT_LE(worst, 2);
     for (std::size_t i = offset + expected.size(); i < begin + wanted; ++i)
         ASSERT_EQ(written[i], 0) << "sound after the end of the file at sample " << i;
+}
+
+// A header whose block size is one sample lets SDL hand on a last frame cut short, which would
+// reach the device as a stray sample and a cut device frame (at the device rate nothing is
+// resampled, and resampling alone keeps to whole frames).
+TEST(WaveDecoding, DropsACutLastFrame)
+{
+    for (int channels : {2, 6}) {
+        SCOPED_TRACE(channels);
+        const QByteArray whole = waveFile(44100, channels, tone(44100, channels, 20, 440.0));
+        QByteArray cut = whole + QByteArray("\x10\x27", 2);
+        cut[32] = 2; // the block size
+        cut[40] = char(cut[40] + 2); // the data chunk's length
+        cut[4] = char(cut[4] + 2);
+        const auto expected = platform::decodeWave(whole);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(expected->size() % platform::waveDeviceFrameBytes, 0u);
+        EXPECT_EQ(platform::decodeWave(cut), expected);
+    }
 }
 
 // The build writes Pfadkunde's sounds into the folder it runs from, beside this test's build
