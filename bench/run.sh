@@ -26,7 +26,8 @@ if [ "${1:-}" = --under-xvfb ]; then
     shift 2
     measure xcb pfadkunde_bench "$@"
     measure xcb kachelgang_bench "$@"
-    "$build/bench/start_watch" "$starts" "$build/run/pfadkunde/Pfadkunde" \
+    "$build/bench/start_watch" "$starts" --floor "$build/bench/bare_window" \
+        "$build/run/pfadkunde/Pfadkunde" \
         "$build/run/gitterzeig/Gitterzeig" "$build/run/kachelgang/Kachelgang" \
         >"$out/start" 2>>"$log" ||
         echo "| start_watch | xcb | **failed, see $log** | — | — | **no** |" >>"$out/start"
@@ -46,7 +47,7 @@ if [ "$build" = "$root/build/release" ]; then
 else
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target pfadkunde_bench kachelgang_bench start_watch \
+cmake --build "$build" --target pfadkunde_bench kachelgang_bench start_watch bare_window \
     Pfadkunde Gitterzeig Kachelgang >/dev/null
 
 rm -rf "$out"

@@ -145,36 +145,79 @@ const char *verdict(bool met)
     return met ? "yes" : "**no**";
 }
 
-void report(const std::string &program, Display *display, Atom pidAtom, int runs)
+// The starts of one program: the first fills the caches (the program's pages, the fonts) and is
+// the cold figure; the warm ones follow.
+struct Starts
 {
-    const std::string name = program.substr(program.find_last_of('/') + 1);
-    // The first start fills the caches (the program's pages, the fonts); it is the cold figure.
-    const auto cold = startOnce(display, pidAtom, program);
+    std::string program;
+    std::optional<Start> cold;
+    std::vector<Start> warm;
+};
+
+// Starts every program in turn, round after round, so that a machine that gets busier or calmer
+// meanwhile weighs on all of them alike.
+std::vector<Starts> measure(const std::vector<std::string> &programs, Display *display,
+                            Atom pidAtom, int runs)
+{
+    std::vector<Starts> all;
+    for (const std::string &program : programs)
+        all.push_back({program, startOnce(display, pidAtom, program), {}});
+    for (int i = 0; i < runs; ++i) {
+        for (Starts &starts : all) {
+            if (const auto start = startOnce(display, pidAtom, starts.program))
+                starts.warm.push_back(*start);
+        }
+    }
+    return all;
+}
+
+// Prints the rows of one program and returns its warm median (0 if it failed). The floor is the
+// toolkit's own start with one small window; the programs' starts are also given as multiples of
+// it.
+double report(const Starts &starts, int runs, bool isFloor, double floorMs)
+{
+    const std::string name = isFloor
+        ? std::string("Floor: a bare Qt Widgets window (a label and a button),")
+        : starts.program.substr(starts.program.find_last_of('/') + 1);
     std::vector<double> mapMs;
     double peakAtMap = 0;
     double peakSettled = 0;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = startOnce(display, pidAtom, program);
-        if (!start)
-            continue;
-        mapMs.push_back(start->mapMs);
-        peakAtMap = std::max(peakAtMap, start->peakAtMapMb);
-        peakSettled = std::max(peakSettled, start->peakSettledMb);
+    for (const Start &start : starts.warm) {
+        mapMs.push_back(start.mapMs);
+        peakAtMap = std::max(peakAtMap, start.peakAtMapMb);
+        peakSettled = std::max(peakSettled, start.peakSettledMb);
     }
-    if (!cold || mapMs.size() != std::size_t(runs)) {
+    if (!starts.cold || mapMs.size() != std::size_t(runs)) {
         std::printf("| %s start to first window | xcb | **no window was mapped** | — | — | %s |\n",
                     name.c_str(), verdict(false));
-        return;
+        return 0;
     }
     const double warm = median(mapMs);
-    std::printf("| %s start to first window mapped, ms: warm median / max (cold) | xcb | %.1f / "
-                "%.1f (%.1f) | — | ≤ 150 warm | %s |\n",
-                name.c_str(), warm, *std::max_element(mapMs.begin(), mapMs.end()), cold->mapMs,
-                verdict(warm <= 150));
+    const double worst = *std::max_element(mapMs.begin(), mapMs.end());
+    const double cold = starts.cold->mapMs;
+    if (isFloor) {
+        std::printf(
+            "| %s start to first window mapped, ms: warm median / max (cold) | xcb | %.1f / "
+            "%.1f (%.1f) | — | — | — |\n",
+            name.c_str(), warm, worst, cold);
+        return warm;
+    }
+    if (floorMs > 0) {
+        const double ratio = warm / floorMs;
+        std::printf(
+            "| %s start to first window mapped, ms: warm median / max (cold) | xcb | %.1f / "
+            "%.1f (%.1f) = %.2f × floor | — | ≤ 150 warm, ≤ 1.15 × floor | %s |\n",
+            name.c_str(), warm, worst, cold, ratio, verdict(warm <= 150 && ratio <= 1.15));
+    } else {
+        std::printf(
+            "| %s start to first window mapped, ms: warm median / max (cold) | xcb | %.1f / "
+            "%.1f (%.1f) | — | ≤ 150 warm | %s |\n",
+            name.c_str(), warm, worst, cold, verdict(warm <= 150));
+    }
     std::printf("| %s peak memory (VmHWM), MB: at the map / 1 s later | xcb | %.1f / %.1f | — | "
                 "≤ 60 | %s |\n",
                 name.c_str(), peakAtMap, peakSettled, verdict(peakSettled <= 60));
-    std::fflush(stdout);
+    return warm;
 }
 
 } // namespace
@@ -182,7 +225,7 @@ void report(const std::string &program, Display *display, Atom pidAtom, int runs
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <program>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <runs> [--floor <bare window>] <program>...\n", argv[0]);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -196,12 +239,26 @@ int main(int argc, char **argv)
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     XSync(display, False);
     const int runs = std::max(1, std::atoi(argv[1]));
-    for (int i = 2; i < argc; ++i) {
-        // The program starts in its own folder, so it is named by its full path.
+    int first = 2;
+    const bool withFloor = argc > 3 && std::strcmp(argv[2], "--floor") == 0;
+    if (withFloor)
+        first = 3;
+    std::vector<std::string> programs;
+    for (int i = first; i < argc; ++i) {
+        // Each program starts in its own folder, so it is named by its full path.
         char *full = realpath(argv[i], nullptr);
-        report(full ? full : argv[i], display, pidAtom, runs);
+        programs.emplace_back(full ? full : argv[i]);
         std::free(full);
     }
+    const std::vector<Starts> all = measure(programs, display, pidAtom, runs);
+    double floorMs = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool isFloor = withFloor && i == 0;
+        const double warm = report(all[i], runs, isFloor, floorMs);
+        if (isFloor)
+            floorMs = warm;
+    }
+    std::fflush(stdout);
     XCloseDisplay(display);
     return 0;
 }

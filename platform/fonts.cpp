@@ -2,7 +2,11 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSet>
 #include <QStringList>
+
+#include <optional>
 
 namespace platform {
 
@@ -22,26 +26,70 @@ const Substitute substitutes[] = {
     {"Wonton ICG", "Leckerli One,Lobster,DejaVu Serif"},
 };
 
+// A lookup by name in the font database resolves the name through fontconfig each time, which
+// costs more than the rest of a program's start; the list of installed families is read once, and
+// again only after fonts were added or removed.
+const QSet<QString> &installedFamilies()
+{
+    static std::optional<QSet<QString>> families;
+    static const bool watching = qGuiApp
+        && QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                            [] { families.reset(); });
+    Q_UNUSED(watching);
+    if (!families) {
+        families.emplace();
+        for (const QString &family : QFontDatabase::families())
+            families->insert(family.toCaseFolded());
+    }
+    return *families;
+}
+
+QStringList standInsFor(const QString &family)
+{
+    for (const Substitute &s : substitutes) {
+        if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(s.standIns).split(QLatin1Char(','));
+    }
+    return {};
+}
+
+// The face to ask for: the named one where it is installed, else its first stand-in that is. Asking
+// for an installed face spares the font database a search for a fallback of a missing one.
+QString installedFace(const QString &family)
+{
+    if (hasFontFamily(family))
+        return family;
+    for (const QString &standIn : standInsFor(family)) {
+        if (hasFontFamily(standIn))
+            return standIn;
+    }
+    return family;
+}
+
 } // namespace
 
 void installFontSubstitutes()
 {
     for (const Substitute &s : substitutes) {
         const QString family = QString::fromLatin1(s.family);
-        if (QFontDatabase::hasFamily(family))
-            continue;
-        QFont::insertSubstitutions(family, QString::fromLatin1(s.standIns).split(QLatin1Char(',')));
+        if (!hasFontFamily(family))
+            QFont::insertSubstitutions(family, standInsFor(family));
     }
 }
 
 QFont makeFont(const QString &family, int pixelHeight, int styles)
 {
-    QFont f(family);
+    QFont f(installedFace(family));
     f.setPixelSize(pixelHeight);
     f.setBold(styles & Bold);
     f.setItalic(styles & Italic);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+bool hasFontFamily(const QString &family)
+{
+    return installedFamilies().contains(family.toCaseFolded());
 }
 
 bool isSymbolFamily(const QString &family)
@@ -51,8 +99,7 @@ bool isSymbolFamily(const QString &family)
 
 bool hasRealSymbolFont()
 {
-    static const bool present = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
-    return present;
+    return hasFontFamily(QStringLiteral("Wingdings"));
 }
 
 } // namespace platform

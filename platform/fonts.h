@@ -14,6 +14,9 @@ void installFontSubstitutes();
 // A font of the given family whose characters are `pixelHeight` pixels high.
 QFont makeFont(const QString &family, int pixelHeight, int styles = Plain);
 
+// True when a face of this family is installed (also one the application added itself).
+bool hasFontFamily(const QString &family);
+
 // True for the symbol font whose character codes select pictures.
 bool isSymbolFamily(const QString &family);
 

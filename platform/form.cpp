@@ -59,7 +59,12 @@ void Form::setClientSize(int width, int height)
     if (const QWidget *bar = menuWidget())
         menu = bar->minimumHeight() == bar->maximumHeight() ? bar->maximumHeight()
                                                             : bar->sizeHint().height();
-    resize(width, height + menu);
+    const QSize outer(width, height + menu);
+    // A frame that is not sizeable tells the window system so: its least and largest size agree.
+    if (m_borderStyle == BorderStyle::Sizeable)
+        resize(outer);
+    else
+        setFixedSize(outer);
 }
 
 void Form::setOuterSize(int width, int height)
@@ -92,8 +97,9 @@ void Form::setBorderIcons(int icons)
 {
     m_borderIcons = icons;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A tool window, where the window system has one, has the small title bar.
     if (m_borderStyle == BorderStyle::ToolWindow)
-        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons & SystemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if ((icons & SystemMenu) && (icons & MinimizeBox))
@@ -110,6 +116,8 @@ void Form::setBorderStyle(BorderStyle style)
 {
     m_borderStyle = style;
     setBorderIcons(m_borderIcons);
+    if (style != BorderStyle::Sizeable)
+        setFixedSize(size());
 }
 
 void Form::setAlign(QWidget *control, Align align)

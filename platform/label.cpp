@@ -99,6 +99,13 @@ void Label::fitToText()
 {
     if (!m_autoSize)
         return;
+    // Measuring needs the font loaded; a hidden label waits until it is shown, so that a window
+    // created hidden (the About box) costs no fonts at the start.
+    if (!isVisible()) {
+        m_fitPending = true;
+        return;
+    }
+    m_fitPending = false;
     const QFontMetrics metrics(captionFont());
     const QStringList lines = displayedLines();
     int widest = 0;
@@ -109,6 +116,14 @@ void Label::fitToText()
         resize(width(), height);
     else
         resize(widest, height);
+}
+
+bool Label::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show && m_fitPending)
+        fitToText();
+    return handled;
 }
 
 void Label::paintEvent(QPaintEvent *)

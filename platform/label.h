@@ -34,6 +34,7 @@ signals:
     void captionChanged(const QString &caption);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -49,6 +50,7 @@ private:
     int m_pixelHeight = 11;
     int m_styles = 0;
     QColor m_fontColor;
+    bool m_fitPending = false;
     QAccessible::Role m_role = QAccessible::StaticText;
 };
 

@@ -109,7 +109,7 @@ void Panel::paintEvent(QPaintEvent *)
         const ushort code = m_caption.at(0).unicode();
         if (code < 256)
             drawSymbol(painter, inner, static_cast<unsigned char>(code), m_pixelHeight,
-                       m_styles & Bold, m_fontColor, QPoint(0, 0));
+                       m_styles & Bold, m_fontColor, std::nullopt);
         return;
     }
     painter.setFont(makeFont(m_family, m_pixelHeight, m_styles));

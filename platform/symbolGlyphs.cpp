@@ -4,7 +4,7 @@
 #include "fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,7 +36,7 @@ QString standInFamily()
 {
     static const QString family = [] {
         for (const char *name : {"Symbola", "Noto Sans Symbols2", "Noto Sans Symbols"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
+            if (hasFontFamily(QString::fromLatin1(name)))
                 return QString::fromLatin1(name);
         }
         return QStringLiteral("Symbola");
@@ -73,7 +73,7 @@ char32_t symbolPicture(unsigned char code)
 }
 
 void drawSymbol(QPainter &painter, const QRect &rect, unsigned char code, int pixelHeight,
-                bool bold, const QColor &colour, QPoint textOffset)
+                bool bold, const QColor &colour, std::optional<QPoint> textOffset)
 {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -81,9 +81,14 @@ void drawSymbol(QPainter &painter, const QRect &rect, unsigned char code, int pi
         QFont f = makeFont(QStringLiteral("Wingdings"), pixelHeight, bold ? Bold : Plain);
         painter.setFont(f);
         painter.setPen(colour);
-        const QPoint origin = rect.topLeft() + textOffset;
-        painter.drawText(QRect(origin, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop,
-                         QString(QChar(code)));
+        const QString text {QChar(code)};
+        if (textOffset) {
+            const QPoint origin = rect.topLeft() + *textOffset;
+            painter.drawText(QRect(origin, rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop, text);
+        } else {
+            const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
+            painter.drawText(QRectF(rect).center() - ink.center(), text);
+        }
         painter.restore();
         return;
     }

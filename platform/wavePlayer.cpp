@@ -62,6 +62,9 @@ public:
 private:
     void open()
     {
+        // SDL would turn SIGINT and SIGTERM into a quit event that no one reads; the signals must
+        // keep ending the program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             m_unavailable = true;
             return;

@@ -11,6 +11,8 @@ packages=(
     fonts-symbola fonts-noto-core fonts-dejavu-core fonts-liberation fonts-liberation2
     fonts-leckerli-one
     xvfb xauth x11-utils xdotool
+    # The desktop tests drive the programs through the X server's test input.
+    libxtst-dev
     # The accessibility tests: a session bus, the accessibility bus, an AT-SPI client and the
     # screen reader Orca, whose speech stays off in the tests.
     dbus-daemon at-spi2-core python3-pyatspi orca

@@ -80,8 +80,11 @@ TEST_P(CloseWhileAboutBoxIsOpen, AsksOverTheBoxAndYesEndsTheProgram)
         else
             window->show();
     });
-    // Once the box has been closed and the title is back, the program has gone on.
+    // Once the box has been closed and the title is back, the program has gone on; after a Yes
+    // its own quit ends the loop, which a later exit here would overrule.
     userActions::repeatUntil([&] {
+        if (c.yes && platform::Application::terminated())
+            return true;
         if (aboutShows() == showsBefore || about->isVisible() || !titleVisible())
             return false;
         QCoreApplication::exit(programGoesOn);

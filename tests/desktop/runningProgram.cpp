@@ -1,0 +1,108 @@
+// Starting a program as a desktop does, and reading its state from /proc.
+#include "runningProgram.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+RunningProgram::RunningProgram(const QString &program, const QString &display)
+{
+    const QByteArray path = program.toLocal8Bit();
+    const QByteArray folder = QFileInfo(program).absolutePath().toLocal8Bit();
+    // The environment is made before the fork: the child of a process with threads may only exec.
+    std::vector<QByteArray> settings = {"DISPLAY=" + display.toLatin1(), "QT_QPA_PLATFORM=xcb",
+                                        "SDL_AUDIODRIVER=dummy", "QT_LOGGING_RULES=qt.qpa.*=false"};
+    for (char **e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        const QByteArray name = entry.left(entry.indexOf('=') + 1);
+        if (std::none_of(settings.begin(), settings.end(),
+                         [&](const QByteArray &s) { return s.startsWith(name); }))
+            settings.push_back(entry);
+    }
+    std::vector<char *> environment;
+    for (QByteArray &s : settings)
+        environment.push_back(s.data());
+    environment.push_back(nullptr);
+    char *const arguments[] = {const_cast<char *>(path.constData()), nullptr};
+
+    m_pid = fork();
+    if (m_pid == 0) {
+        if (chdir(folder.constData()) != 0)
+            _exit(126);
+        // A program started by a desktop has the signals at their defaults, whatever the test's
+        // are.
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve(path.constData(), arguments, environment.data());
+        _exit(127);
+    }
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (m_pid > 0 && !m_ended) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+QStringList RunningProgram::threadNames() const
+{
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(m_pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+bool RunningProgram::hasAudioThread() const
+{
+    return !threadNames().filter(QStringLiteral("SDLAudio")).isEmpty();
+}
+
+bool RunningProgram::mainThreadSleeps() const
+{
+    QFile syscall(QStringLiteral("/proc/%1/task/%1/syscall").arg(m_pid));
+    if (!syscall.open(QIODevice::ReadOnly))
+        return false;
+    bool known = false;
+    const long number = syscall.readAll().split(' ').value(0).toLong(&known);
+    return known && (number == SYS_clock_nanosleep || number == SYS_nanosleep);
+}
+
+void RunningProgram::sendSignal(int signal) const
+{
+    kill(m_pid, signal);
+}
+
+std::optional<int> RunningProgram::waitForEnd(int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_ended = true;
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (waited.elapsed() < timeoutMs);
+    return {};
+}

@@ -1,0 +1,83 @@
+// What each window asks of the window manager: the About box a fixed tool window without buttons,
+// the main windows sizeable frames with only the buttons their designs name.
+#include "desktopFixture.h"
+
+namespace {
+
+// The bits of _MOTIF_WM_HINTS.
+constexpr unsigned long motifFunctions = 1;
+constexpr unsigned long motifDecorations = 2;
+constexpr unsigned long functionAll = 1;
+constexpr unsigned long functionMinimize = 8;
+constexpr unsigned long functionMaximize = 16;
+constexpr unsigned long functionClose = 32;
+constexpr unsigned long decorationAll = 1;
+constexpr unsigned long decorationTitle = 8;
+
+struct Frame
+{
+    const char *program;
+    const char *title;
+    bool fixedSize;
+    const char *type;
+    bool closeBox;
+};
+
+const Frame frames[] = {
+    {"pfadkunde/Pfadkunde", " ", true, "_NET_WM_WINDOW_TYPE_UTILITY", false},
+    {"pfadkunde/Pfadkunde",
+     "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm", false,
+     "_NET_WM_WINDOW_TYPE_NORMAL", false},
+    {"gitterzeig/Gitterzeig", "  Ausgabe eines Torvelins auf Bildschirm", false,
+     "_NET_WM_WINDOW_TYPE_NORMAL", true},
+    {"kachelgang/Kachelgang", "  Wege im Torvelin (Backtracking)", false,
+     "_NET_WM_WINDOW_TYPE_NORMAL", true},
+};
+
+} // namespace
+
+using WindowHints = DesktopTest;
+
+TEST_F(WindowHints, EveryWindowAsksForItsFrame)
+{
+    for (const Frame &f : frames) {
+        SCOPED_TRACE(std::string(f.program) + " \"" + f.title + "\"");
+        const auto program = start(f.program);
+        const XWindow window = windowTitled(*program, QString::fromUtf8(f.title));
+        ASSERT_NE(window, 0u);
+        const QSize size = session().geometry(window).size();
+
+        const XSession::SizeHints sizes = session().sizeHints(window);
+        if (f.fixedSize) {
+            EXPECT_EQ(sizes.minimum, size);
+            EXPECT_EQ(sizes.maximum, size);
+        } else {
+            EXPECT_TRUE(!sizes.maximum || sizes.maximum->width() > size.width())
+                << "a sizeable frame may grow";
+        }
+        EXPECT_EQ(session().windowTypes(window).value(0).toStdString(), f.type);
+
+        // The buttons a window manager draws follow the functions asked for.
+        const std::optional<XSession::MotifHints> motif = session().motifHints(window);
+        ASSERT_TRUE(motif.has_value());
+        ASSERT_TRUE(motif->flags & motifFunctions);
+        EXPECT_EQ(bool(motif->functions & functionClose), f.closeBox);
+        EXPECT_FALSE(motif->functions & (functionAll | functionMinimize | functionMaximize));
+        if (motif->flags & motifDecorations) {
+            EXPECT_TRUE(motif->decorations & (decorationAll | decorationTitle))
+                << "a title bar to drag it by";
+        }
+    }
+}
+
+TEST_F(WindowHints, AboutBoxStaysWithTheMainWindow)
+{
+    const auto program = start("pfadkunde/Pfadkunde");
+    const XWindow about = windowTitled(*program, QStringLiteral(" "));
+    ASSERT_NE(about, 0u);
+    const XWindow main = session().transientFor(about);
+    ASSERT_NE(main, 0u);
+    EXPECT_EQ(session().title(main),
+              QString::fromUtf8(
+                  "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
+}

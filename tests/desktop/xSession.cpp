@@ -1,0 +1,304 @@
+// The virtual display and the X requests a desktop and its user would make.
+#include "xSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Windows vanish whenever a program ends; asking about one that has gone is no error here.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// Starts Xvfb and returns its process and the display number it chose, or -1.
+std::pair<pid_t, int> startServer()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return {-1, -1};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 3);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    pollfd watch {fds[0], POLLIN, 0};
+    while (pid > 0 && poll(&watch, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (pid > 0 && number.empty()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return {-1, -1};
+    }
+    return {pid, number.empty() ? -1 : std::stoi(number)};
+}
+
+} // namespace
+
+XSession::XSession()
+{
+    const auto [server, number] = startServer();
+    if (number < 0)
+        return;
+    m_server = server;
+    m_name = QStringLiteral(":%1").arg(number);
+    m_display = XOpenDisplay(m_name.toLatin1().constData());
+    if (!m_display)
+        return;
+    XSetErrorHandler(ignoreXErrors);
+    fcntl(ConnectionNumber(m_display), F_SETFD, FD_CLOEXEC);
+    XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+    XSync(m_display, False);
+}
+
+XSession::~XSession()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+}
+
+unsigned long XSession::atom(const char *name) const
+{
+    return XInternAtom(m_display, name, False);
+}
+
+void XSession::takeEvents(int waitMs)
+{
+    pollfd watch {ConnectionNumber(m_display), POLLIN, 0};
+    if (XPending(m_display) == 0)
+        poll(&watch, 1, waitMs);
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MapNotify)
+            m_mapped.push_back(event.xmap.window);
+        else if (event.type == UnmapNotify || event.type == DestroyNotify)
+            std::erase(m_mapped,
+                       event.type == UnmapNotify ? event.xunmap.window
+                                                 : event.xdestroywindow.window);
+    }
+}
+
+std::optional<long> XSession::windowPid(XWindow window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::optional<long> pid;
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count == 1)
+        pid = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &match, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        takeEvents(5);
+        for (XWindow w : m_mapped) {
+            if (windowPid(w) == pid && match(w))
+                return w;
+        }
+    } while (waited.elapsed() < timeoutMs);
+    return 0;
+}
+
+bool XSession::waitForUnmap(XWindow window, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        takeEvents(5);
+        if (std::find(m_mapped.begin(), m_mapped.end(), window) == m_mapped.end())
+            return true;
+    } while (waited.elapsed() < timeoutMs);
+    return false;
+}
+
+QString XSession::title(XWindow window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QString name;
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, 1024, False,
+                           atom("UTF8_STRING"), &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 8)
+        name = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(count));
+    if (data)
+        XFree(data);
+    return name;
+}
+
+QRect XSession::geometry(XWindow window) const
+{
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(m_display, window, &attributes))
+        return {};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+bool XSession::isOverrideRedirect(XWindow window) const
+{
+    XWindowAttributes attributes {};
+    return XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect;
+}
+
+void XSession::click(XWindow window, QPoint at, unsigned button)
+{
+    const QPoint onScreen = geometry(window).topLeft() + at;
+    XTestFakeMotionEvent(m_display, -1, onScreen.x(), onScreen.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+    XFlush(m_display);
+}
+
+void XSession::chord(const std::vector<unsigned long> &keysyms)
+{
+    for (unsigned long keysym : keysyms)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keysym), True, CurrentTime);
+    for (auto k = keysyms.rbegin(); k != keysyms.rend(); ++k)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, *k), False, CurrentTime);
+    XFlush(m_display);
+}
+
+void XSession::requestClose(XWindow window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(atom("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+}
+
+QColor XSession::pixel(XWindow window, QPoint at) const
+{
+    const QImage shown = image(window, QRect(at, QSize(1, 1)));
+    return shown.isNull() ? QColor() : shown.pixelColor(0, 0);
+}
+
+QImage XSession::image(XWindow window, const QRect &area) const
+{
+    XImage *shown = XGetImage(m_display, window, area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!shown)
+        return {};
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            result.setPixel(x, y, QRgb(XGetPixel(shown, x, y) & 0xffffff));
+    }
+    XDestroyImage(shown);
+    return result;
+}
+
+XSession::SizeHints XSession::sizeHints(XWindow window) const
+{
+    XSizeHints hints {};
+    long supplied = 0;
+    SizeHints result;
+    if (!XGetWMNormalHints(m_display, window, &hints, &supplied))
+        return result;
+    if (hints.flags & PMinSize)
+        result.minimum = QSize(hints.min_width, hints.min_height);
+    if (hints.flags & PMaxSize)
+        result.maximum = QSize(hints.max_width, hints.max_height);
+    return result;
+}
+
+std::optional<XSession::MotifHints> XSession::motifHints(XWindow window) const
+{
+    const Atom motif = atom("_MOTIF_WM_HINTS");
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::optional<MotifHints> result;
+    if (XGetWindowProperty(m_display, window, motif, 0, 5, False, motif, &type, &format, &count,
+                           &after, &data)
+            == Success
+        && data && format == 32 && count >= 3) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        result = MotifHints {values[0], values[1], values[2]};
+    }
+    if (data)
+        XFree(data);
+    return result;
+}
+
+QStringList XSession::windowTypes(XWindow window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QStringList names;
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_WINDOW_TYPE"), 0, 16, False, XA_ATOM,
+                           &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto *atoms = reinterpret_cast<const Atom *>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            char *name = XGetAtomName(m_display, atoms[i]);
+            names << QString::fromLatin1(name);
+            XFree(name);
+        }
+    }
+    if (data)
+        XFree(data);
+    return names;
+}
+
+XWindow XSession::transientFor(XWindow window) const
+{
+    Window owner = 0;
+    return XGetTransientForHint(m_display, window, &owner) ? owner : 0;
+}

@@ -1,0 +1,78 @@
+// A virtual display of the test's own, and what a desktop does to the windows on it: find them by
+// their program, click, type, ask them to close, read their pixels and their window-manager hints.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+using Display = struct _XDisplay;
+using XWindow = unsigned long;
+
+class XSession
+{
+public:
+    // Starts Xvfb on a display number of its choosing; isUp() tells whether that worked.
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool isUp() const { return m_display != nullptr; }
+    QString displayName() const { return m_name; }
+
+    // The first window of `pid` now mapped for which `match` holds, waiting for it up to
+    // `timeoutMs`; 0 if none came.
+    XWindow waitForWindow(pid_t pid, const std::function<bool(XWindow)> &match,
+                          int timeoutMs = 10000);
+    bool waitForUnmap(XWindow window, int timeoutMs = 10000);
+    QString title(XWindow window) const;
+    // The window's place on the screen and its size.
+    QRect geometry(XWindow window) const;
+    bool isOverrideRedirect(XWindow window) const;
+
+    // A press and release of `button` at `at` in the window, through the server's test input.
+    void click(XWindow window, QPoint at, unsigned button = 1);
+    // Presses the keys in order and releases them in reverse, like a chord (Alt, then I).
+    void chord(const std::vector<unsigned long> &keysyms);
+    // What the window manager sends for the close box or Alt+F4.
+    void requestClose(XWindow window);
+    QColor pixel(XWindow window, QPoint at) const;
+    QImage image(XWindow window, const QRect &area) const;
+
+    struct SizeHints
+    {
+        std::optional<QSize> minimum;
+        std::optional<QSize> maximum;
+    };
+    SizeHints sizeHints(XWindow window) const;
+    struct MotifHints
+    {
+        unsigned long flags = 0;
+        unsigned long functions = 0;
+        unsigned long decorations = 0;
+    };
+    std::optional<MotifHints> motifHints(XWindow window) const;
+    // The names of the window's _NET_WM_WINDOW_TYPE atoms, first choice first.
+    QStringList windowTypes(XWindow window) const;
+    XWindow transientFor(XWindow window) const;
+
+private:
+    void takeEvents(int waitMs);
+    std::optional<long> windowPid(XWindow window) const;
+    unsigned long atom(const char *name) const;
+
+    pid_t m_server = -1;
+    Display *m_display = nullptr;
+    QString m_name;
+    std::vector<XWindow> m_mapped;
+};
