@@ -14,7 +14,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QShortcut>
 
 namespace colors = platform::colors;
 
@@ -93,9 +92,6 @@ void TfrmBacktr::CreateControls()
 void TfrmBacktr::CreateRunView()
 {
     Ablauf = new runview::RunView(this, [] { return runview::Search::tileWalk; });
-    // Whichever control has the focus; a modal box open over the window holds the key back.
-    auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

@@ -13,7 +13,6 @@
 #include "trackBar.h"
 #include "windowKeys.h"
 
-#include <QShortcut>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -92,9 +91,6 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf = new runview::RunView(this, [] {
         return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
     });
-    // Whichever control has the focus; a modal box open over the window holds the key back.
-    auto *OpenKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(OpenKey, &QShortcut::activated, Ablauf, &runview::RunView::open);
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -74,6 +74,13 @@ void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys)
         if (action->isEnabled() && action->isVisible() && windowUsable(window))
             action->trigger();
     });
+    // An action has no control of its own to carry its keys, so the window tells them.
+    QStringList told;
+    if (!window->accessibleDescription().isEmpty())
+        told << window->accessibleDescription();
+    for (const QKeySequence &key : keys)
+        told << key.toString(QKeySequence::NativeText) + QStringLiteral(": ") + action->text();
+    window->setAccessibleDescription(told.join(QStringLiteral(", ")));
 }
 
 QStringList boundKeyNames(const QObject *control)

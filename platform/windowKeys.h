@@ -20,7 +20,7 @@ class Panel;
 void bindKeys(QAbstractButton *button, const QList<QKeySequence> &keys);
 void bindKeys(Panel *panel, const QList<QKeySequence> &keys);
 // An action that need not lie in a menu: it acts while it is enabled and visible and `window` is
-// usable as above.
+// usable as above. The window's accessible description names the key and the action's text.
 void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys);
 
 // The keys bound to a control or action, as assistive tools present them: "F5", "Space".

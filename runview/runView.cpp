@@ -3,7 +3,9 @@
 
 #include "placement.h"
 #include "runWindow.h"
+#include "windowKeys.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace runview {
@@ -16,7 +18,11 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
-{ }
+{
+    auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
+    connect(openAction, &QAction::triggered, this, &RunView::open);
+    platform::bindKeys(openAction, owner, {Qt::Key_F2});
+}
 
 RunView::~RunView() = default;
 

@@ -17,7 +17,7 @@ class RunView : public QObject
 {
     Q_OBJECT
 public:
-    // `owner` is the program's main window, beside which the window opens.
+    // `owner` is the program's main window, beside which the window opens; F2 there opens it.
     RunView(QWidget *owner, std::function<Search()> chosenSearch);
     ~RunView() override;
 

@@ -15,11 +15,13 @@ TEST(WindowKeys, ActionKeyActsOnlyWhileTheActionAndItsWindowAreUsable)
 {
     QWidget window;
     auto *field = new QLineEdit(&window);
-    QAction action(&window);
+    QAction action(QStringLiteral("Ablauf öffnen"), &window);
     int triggered = 0;
     QObject::connect(&action, &QAction::triggered, [&] { ++triggered; });
     platform::bindKeys(&action, &window, {Qt::Key_F2});
     EXPECT_EQ(platform::boundKeyNames(&action), QStringList {QStringLiteral("F2")});
+    // Screen readers learn the key from the window, since the action has no control of its own.
+    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("F2: Ablauf öffnen"));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(userActions::waitFor([&] { return window.isActiveWindow(); }));

@@ -199,11 +199,12 @@ TEST_F(MazeStepping, TurningItOffMidRunGoesOnWithTimedPausesAtOnce)
         [&, done] {
             if (window->panTor->isVisible())
                 userActions::click(window->panTor);
-            else if (view()->stepButton()->isEnabled()) {
+            // Once the box is cleared a late tick must not tick it again.
+            else if (view()->steppingBox()->isChecked() && view()->stepButton()->isEnabled()) {
                 if (++held < 5)
                     userActions::click(view()->stepButton());
                 else
-                    view()->steppingBox()->click();
+                    userActions::click(view()->steppingBox());
             }
             return *done;
         },
