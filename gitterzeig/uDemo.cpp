@@ -45,11 +45,16 @@ QString CellKindName(const QString &Text)
     if (Text.isEmpty())
         return QStringLiteral("Leer");
     switch (Text.at(0).unicode()) {
-    case mcWall: return QStringLiteral("Wand");
-    case mcPath: return QStringLiteral("Weg");
-    case mcEntrance: return QStringLiteral("Eingang");
-    case mcExit: return QStringLiteral("Ausgang");
-    default: return QStringLiteral("Unbekannt");
+    case mcWall:
+        return QStringLiteral("Wand");
+    case mcPath:
+        return QStringLiteral("Weg");
+    case mcEntrance:
+        return QStringLiteral("Eingang");
+    case mcExit:
+        return QStringLiteral("Ausgang");
+    default:
+        return QStringLiteral("Unbekannt");
     }
 }
 

@@ -5,9 +5,9 @@ const unsigned char CellCode[6] = {32, 175, 204, 37, 74, 253};
 
 namespace {
 // Short names for the codes, so that the boards below read as pictures of themselves.
-constexpr unsigned char _ = 32;  // ckFree
+constexpr unsigned char _ = 32; // ckFree
 constexpr unsigned char W = 204; // ckWall
-constexpr unsigned char E = 37;  // ckExit
+constexpr unsigned char E = 37; // ckExit
 constexpr unsigned char S = 175; // ckStart
 } // namespace
 

@@ -13,7 +13,6 @@
 #include "trackBar.h"
 #include "windowKeys.h"
 
-
 namespace colors = platform::colors;
 using platform::Bold;
 

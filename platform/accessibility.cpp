@@ -27,8 +27,7 @@ class AccessibleCaption : public QAccessibleWidget
 {
 public:
     explicit AccessibleCaption(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {

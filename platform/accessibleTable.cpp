@@ -11,7 +11,7 @@ namespace {
 class AccessibleCell : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    AccessibleCell(QWidget *widget, int col, int row) : m_widget(widget), m_col(col), m_row(row) {}
+    AccessibleCell(QWidget *widget, int col, int row) : m_widget(widget), m_col(col), m_row(row) { }
 
     bool isValid() const override { return !m_widget.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -23,7 +23,7 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -91,8 +91,7 @@ private:
 AccessibleCellTable::AccessibleCellTable(QWidget *widget, AccessibleCells *cells,
                                          QAccessible::Role withoutCells)
     : QAccessibleWidget(widget, withoutCells), m_cells(cells)
-{
-}
+{ }
 
 AccessibleCellTable::~AccessibleCellTable()
 {

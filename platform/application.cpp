@@ -68,7 +68,8 @@ void Application::prepare()
         return;
     s_prepared = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The programs end through terminate(), like a main window's close; never by a window vanishing.
+    // The programs end through terminate(), like a main window's close; never by a window
+    // vanishing.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     installAccessibility();

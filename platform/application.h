@@ -19,7 +19,8 @@ public:
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
 
-    // The text of the task-bar button and the caption of error boxes; defaults to the program's name.
+    // The text of the task-bar button and the caption of error boxes; defaults to the program's
+    // name.
     static void setTitle(const QString &title);
     static QString title();
 

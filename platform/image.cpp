@@ -1,12 +1,12 @@
 // Painting of the image from its picture.
 #include "image.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace platform {
 
-Image::Image(QWidget *parent) : QWidget(parent) {}
+Image::Image(QWidget *parent) : QWidget(parent) { }
 
 void Image::setPicture(const QImage &picture)
 {

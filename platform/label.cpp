@@ -14,8 +14,7 @@ namespace platform {
 
 Label::Label(QWidget *parent)
     : QWidget(parent), m_family(QStringLiteral("MS Sans Serif")), m_fontColor(colors::windowText)
-{
-}
+{ }
 
 void Label::setCaption(const QString &caption)
 {
@@ -56,8 +55,7 @@ void Label::setColor(const QColor &colour)
     update();
 }
 
-void Label::setCaptionFont(const QString &family, int pixelHeight, int styles,
-                           const QColor &colour)
+void Label::setCaptionFont(const QString &family, int pixelHeight, int styles, const QColor &colour)
 {
     m_family = family;
     m_pixelHeight = pixelHeight;
@@ -74,7 +72,8 @@ QFont Label::captionFont() const
 
 QStringList Label::displayedLines() const
 {
-    const QStringList paragraphs = m_caption.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList paragraphs
+        = m_caption.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!m_wordWrap)
         return paragraphs;
     const QFontMetrics metrics(captionFont());

@@ -81,8 +81,7 @@ void Panel::setColor(const QColor &colour)
     update();
 }
 
-void Panel::setCaptionFont(const QString &family, int pixelHeight, int styles,
-                           const QColor &colour)
+void Panel::setCaptionFont(const QString &family, int pixelHeight, int styles, const QColor &colour)
 {
     m_family = family;
     m_pixelHeight = pixelHeight;
@@ -94,7 +93,8 @@ void Panel::setCaptionFont(const QString &family, int pixelHeight, int styles,
 
 int Panel::frameWidth() const
 {
-    return (m_outer != Bevel::None ? m_bevelWidth : 0) + (m_inner != Bevel::None ? m_bevelWidth : 0);
+    return (m_outer != Bevel::None ? m_bevelWidth : 0)
+        + (m_inner != Bevel::None ? m_bevelWidth : 0);
 }
 
 void Panel::paintEvent(QPaintEvent *)

@@ -7,8 +7,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -215,13 +215,27 @@ void SymbolGrid::keyPressEvent(QKeyEvent *event)
     int col = m_currentCol;
     int row = m_currentRow;
     switch (event->key()) {
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_Home: col = 0; break;
-    case Qt::Key_End: col = m_cols - 1; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        break;
+    case Qt::Key_End:
+        col = m_cols - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     setCurrentCell(col, row);
 }

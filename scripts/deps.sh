@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
-    # The second compiler of the clang preset.
-    clang
+    # The second compiler of the clang preset, and the layout check of every C++ file.
+    clang clang-format-14
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-dev
     libgtest-dev googletest

@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
+# --- the layout of every C++ file, as .clang-format gives it
+bash scripts/checkFormat.sh
+
 # --- dev: warnings as errors, the whole suite
 cmake --preset dev
 cmake --build --preset dev

@@ -19,7 +19,7 @@ TEST_F(BoardCells, WritesOutsideTheBoardAreDropped)
     window->LoadBoard(QStringLiteral("Torvelin"));
     window->PaintBoard();
     QSignalSpy changes(window->Anzeigefeld, &platform::SymbolGrid::cellChanged);
-    for (auto [r, c] : {std::pair{-1, 0}, {14, 0}, {0, -1}, {0, 24}, {-1, -1}, {14, 24}}) {
+    for (auto [r, c] : {std::pair {-1, 0}, {14, 0}, {0, -1}, {0, 24}, {-1, -1}, {14, 24}}) {
         window->SetCell(r, c, ckMark);
         window->ClearCell(r, c);
     }

@@ -28,8 +28,8 @@ struct Cell
 struct Stop
 {
     Cell exit;
-    int marked;     // cells marked on screen while the run waits
-    int pauses;     // step pauses so far
+    int marked; // cells marked on screen while the run waits
+    int pauses; // step pauses so far
     int markedEver; // distinct cells marked so far
 };
 
@@ -44,7 +44,7 @@ public:
 
     void changed(int col, int row)
     {
-        const Cell cell{row, col};
+        const Cell cell {row, col};
         if (m_window->CellIs(row, col, ckMark)) {
             trail.push_back(cell);
             ++timesMarked[cell];
@@ -62,7 +62,7 @@ public:
     Cell exitAtTip() const
     {
         const Cell tip = trail.back();
-        for (auto [dr, dc] : {std::pair{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
+        for (auto [dr, dc] : {std::pair {0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
             if (MazeBoard[tip.row + dr][tip.col + dc] == 37)
                 return {tip.row + dr, tip.col + dc};
         }
@@ -148,19 +148,24 @@ TEST_F(MazeRun, FindsTheFourExitsAndEndsWithTheFinishSymbol)
     EXPECT_FALSE(watcher.outsideRing);
 
     // The first corridor to the right is a dead end and is cleared before the search turns left.
-    const std::vector<std::pair<Cell, bool>> first = {
-        {{6, 8}, true},   {{6, 9}, true},   {{6, 10}, true}, {{6, 11}, true},
-        {{6, 11}, false}, {{6, 10}, false}, {{6, 9}, false}, {{6, 7}, true}};
+    const std::vector<std::pair<Cell, bool>> first
+        = {{{6, 8}, true},   {{6, 9}, true},   {{6, 10}, true}, {{6, 11}, true},
+           {{6, 11}, false}, {{6, 10}, false}, {{6, 9}, false}, {{6, 7}, true}};
     EXPECT_EQ(std::vector(watcher.writes.begin(), watcher.writes.begin() + 8), first);
-    EXPECT_EQ(watcher.writes.back(), (std::pair{Cell{6, 8}, false})) << "the start is cleared last";
+    EXPECT_EQ(watcher.writes.back(), (std::pair {Cell {6, 8}, false}))
+        << "the start is cleared last";
 
     // At each exit: the message, then the sound to its end, then the gate; at the end the
     // closing sound before the closing message.
     QStringList expected;
     for (int i = 0; i < 4; ++i)
         expected << "message Ausgang wurde gefunden.    Weiter mit < TASTE > ..."
-                 << "play go.wav" << "end go.wav" << "gate";
-    expected << "play carosel.wav" << "end carosel.wav" << "message Das Spiel wurde beendet ...";
+                 << "play go.wav"
+                 << "end go.wav"
+                 << "gate";
+    expected << "play carosel.wav"
+             << "end carosel.wav"
+             << "message Das Spiel wurde beendet ...";
     EXPECT_EQ(log, expected);
 
     for (int r = 0; r < BoardRows; ++r) {

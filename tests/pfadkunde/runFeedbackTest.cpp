@@ -23,7 +23,8 @@ TEST_F(RunFeedback, PauseEndsStrictlyAfterItsLengthOnTheTick)
         std::uint32_t start;
         std::int32_t ms;
     };
-    for (const Case c : {Case{1000, 0}, Case{1000, 7}, Case{0xFFFFFFFBu, 7}, Case{0xFFFFFFFFu, 0}}) {
+    for (const Case c :
+         {Case {1000, 0}, Case {1000, 7}, Case {0xFFFFFFFBu, 7}, Case {0xFFFFFFFFu, 0}}) {
         TestClock clock(c.start);
         clock.setStep(1);
         bool handled = false;
@@ -62,9 +63,9 @@ TEST_F(RunFeedback, SliderMovesSetThePauseAndTheLabel)
         std::int32_t pause;
     };
     const Move moves[] = {
-        {Qt::Key_Home, "0/0", 0},          {Qt::Key_Right, "1/100", 100},
-        {Qt::Key_PageUp, "3/300", 300},    {Qt::Key_End, "20/4000", 4000},
-        {Qt::Key_Left, "19/2500", 2500},   {Qt::Key_Left, "18/1800", 1800},
+        {Qt::Key_Home, "0/0", 0},        {Qt::Key_Right, "1/100", 100},
+        {Qt::Key_PageUp, "3/300", 300},  {Qt::Key_End, "20/4000", 4000},
+        {Qt::Key_Left, "19/2500", 2500}, {Qt::Key_Left, "18/1800", 1800},
         {Qt::Key_Left, "17/1700", 1700},
     };
     window->Pausenanzeige->setFocus();
@@ -86,7 +87,7 @@ TEST_F(RunFeedback, ButtonStatesFollowTheTable)
         bool green;
         bool red;
     };
-    const Step steps[] = {{1, true, true}, {2, false, true}, {3, false, true},
+    const Step steps[] = {{1, true, true},   {2, false, true},  {3, false, true},
                           {0, false, false}, {7, false, false}, {1, true, true}};
     for (const Step &s : steps) {
         window->SetButtonState(s.state);
@@ -111,9 +112,18 @@ TEST_F(RunFeedback, GateLooksOnPressAndReleaseAndOpensOnlyByAClick)
         if (!gate->isVisible())
             return false;
         switch (step++) {
-        case 0: userActions::press(gate, Qt::RightButton); look(); return false;
-        case 1: userActions::release(gate, Qt::RightButton); look(); return false;
-        case 2: userActions::press(gate, Qt::LeftButton); look(); return false;
+        case 0:
+            userActions::press(gate, Qt::RightButton);
+            look();
+            return false;
+        case 1:
+            userActions::release(gate, Qt::RightButton);
+            look();
+            return false;
+        case 2:
+            userActions::press(gate, Qt::LeftButton);
+            look();
+            return false;
         case 3: // released with the pointer outside the gate
             userActions::release(gate, Qt::LeftButton, QPoint(-20, 5));
             look();

@@ -1,6 +1,6 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
-#include "announcementSpy.h"
 #include "helpViewer.h"
+#include "announcementSpy.h"
 #include "messagePump.h"
 #include "tick.h"
 #include "userActions.h"

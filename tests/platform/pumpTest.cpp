@@ -29,7 +29,7 @@ int pauseCountingPasses(std::int32_t ms)
 
 double cpuSeconds()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
@@ -77,7 +77,8 @@ TEST(Pump, PauseEndsStrictlyAfterItsLengthAcrossTheWrap)
         std::uint32_t start;
         std::int32_t ms;
     };
-    for (const Case c : {Case{1000, 0}, Case{1000, 5}, Case{0xFFFFFFFDu, 5}, Case{0xFFFFFFFFu, 0}}) {
+    for (const Case c :
+         {Case {1000, 0}, Case {1000, 5}, Case {0xFFFFFFFDu, 5}, Case {0xFFFFFFFFu, 0}}) {
         TestClock clock(c.start);
         clock.setStep(1);
         const int passes = pauseCountingPasses(c.ms);

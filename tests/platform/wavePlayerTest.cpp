@@ -1,6 +1,6 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
-#include "waveDecoder.h"
 #include "wavePlayer.h"
+#include "waveDecoder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,10 +9,7 @@ namespace {
 // Pending user actions belong to the test that caused them.
 class CancelPendingActions : public testing::EmptyTestEventListener
 {
-    void OnTestEnd(const testing::TestInfo &) override
-    {
-        userActions::cancelPending();
-    }
+    void OnTestEnd(const testing::TestInfo &) override { userActions::cancelPending(); }
 };
 
 } // namespace

@@ -53,7 +53,8 @@ bool tabTo(QWidget *control, int maxTabs = 10);
 QMessageBox *openMessageBox();
 
 // Answers the next message box that opens by clicking the button with this text ("Ja", "OK").
-void answerMessageBox(const QString &buttonText, const std::function<void(QMessageBox *)> &inspect = {});
+void answerMessageBox(const QString &buttonText,
+                      const std::function<void(QMessageBox *)> &inspect = {});
 
 // A button's text without its access-key ampersand.
 QString plainText(const QString &caption);
