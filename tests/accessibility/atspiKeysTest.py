@@ -12,6 +12,8 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from atspiTree import find
+
 END_MESSAGE = "Das Spiel wurde beendet ..."
 BLANK_MENU = "Menü während der Vorführung nicht verfügbar"
 TIMEOUT_S = int(os.environ.get("ATSPI_TIMEOUT", "90"))
@@ -35,27 +37,8 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def walk(node):
-    yield node
-    if node.getRoleName() == "table":
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
-def find(role, name, showing=True):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name != "Pfadkunde":
-            continue
-        for node in walk(app):
-            if node.getRoleName() == role and node.name.strip() == name.strip():
-                if not showing or node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node
-    return None
 
 
 def key_binding(role, name):

@@ -12,6 +12,8 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from atspiTree import find, press, walk
+
 EXIT_MESSAGE = "Ausgang wurde gefunden.    Weiter mit < TASTE > ..."
 TIMEOUT_S = int(os.environ.get("ATSPI_TIMEOUT", "90"))
 DEBUG = bool(os.environ.get("ATSPI_DEBUG"))
@@ -44,31 +46,10 @@ def on_name_change(event):
         print("event", round(time.monotonic() - started, 3), events[-1], file=sys.stderr)
 
 
-def walk(node):
-    yield node
-    if node.getRoleName() == "table":
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
-def find(role, name, showing=True):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name != "Pfadkunde":
-            continue
-        for node in walk(app):
-            if node.getRoleName() == role and node.name.strip() == name.strip():
-                if not showing or node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node
-    return None
 
 
-def press(node):
-    node.queryAction().doAction(0)
 
 
 # Each step is an action and the sign that it took effect; an action that shows no effect within

@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
+from atspiTree import press, walk
+
 STEP_TIMEOUT_S = float(os.environ.get("ORCA_STEP_TIMEOUT", "30"))
 ORCA_START_TIMEOUT_S = 60
 DEBUG = bool(os.environ.get("ORCA_DEBUG"))
@@ -211,14 +213,6 @@ class Program:
         self.process.wait()
 
 
-def walk(node):
-    yield node
-    if node.getRoleName() in ("table", "list"):
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def until(condition, what, timeout=STEP_TIMEOUT_S):
@@ -236,8 +230,6 @@ def until(condition, what, timeout=STEP_TIMEOUT_S):
         time.sleep(0.05)
 
 
-def press(node):
-    node.queryAction().doAction(0)
 
 
 def click(node):
