@@ -174,7 +174,8 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
         [&, done] {
             if (window->btnWeiter->isVisible())
                 window->btnWeiter->click();
-            else if (view()->stepButton()->isEnabled()) {
+            // Once the box is cleared a late tick must not tick it again.
+            else if (view()->steppingBox()->isChecked() && view()->stepButton()->isEnabled()) {
                 if (held < 4)
                     firstRoutes.push_back(route.back());
                 if (++held < 10) {
