@@ -137,6 +137,8 @@ QWidget *RunWindow::buildProgramPage()
     m_calls->setParent(page);
     m_markers->setParent(page);
     auto *layout = new QVBoxLayout(page);
+    // The tabs' frame is the margin; the window must fit a screen 720 pixels high.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeHeading(QStringLiteral("Programmtext"), page));
     layout->addWidget(m_code);
     layout->addWidget(makeHeading(QStringLiteral("Zähler"), page));
