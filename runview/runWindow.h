@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace runview {
 
 class LineList;
+class LookBack;
 class MarkerRow;
 
 class RunWindow : public QWidget
@@ -29,7 +30,7 @@ public:
     // The counters shown at most: the maze's seven; the queens leave the last two empty.
     static constexpr std::size_t counterSlots = 7;
 
-    explicit RunWindow(RunModel &model);
+    RunWindow(RunModel &model, LookBack &lookBack);
     ~RunWindow() override;
 
     // Where other views join the window: a page beside "Programm", a panel above the timeline
@@ -38,7 +39,7 @@ public:
     void addAboveTimeline(QWidget *panel);
     void addOption(QWidget *control);
 
-    // Shows what the model holds now.
+    // Shows what the model holds now, or the step looked back at.
     void refresh();
     // Shows it now, or a moment later when the window was refreshed only just: a run at full
     // speed pauses far more often than a screen can show.
@@ -82,6 +83,9 @@ private:
     void showStepping();
 
     RunModel &m_model;
+    LookBack &m_lookBack;
+    // Whether the open calls last shown were those of an earlier step.
+    bool m_showedPast = false;
     QTimer m_refreshLater;
     // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
     std::uint32_t m_pauseShownAt = 0;
