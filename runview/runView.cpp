@@ -3,6 +3,7 @@
 
 #include "placement.h"
 #include "runWindow.h"
+#include "timeline.h"
 #include "windowKeys.h"
 
 #include <QAction>
@@ -33,8 +34,10 @@ void RunView::setCellPainter(LookBack::CellPainter painter)
 
 void RunView::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
+        m_window->timeline()->setReplayPause(m_replayPause);
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {

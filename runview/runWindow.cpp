@@ -6,6 +6,7 @@
 #include "markerRow.h"
 #include "runWording.h"
 #include "tick.h"
+#include "timeline.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -85,6 +86,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
       m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
       m_markers(new QWidget(this)),
       m_aboveTimeline(new QVBoxLayout),
+      m_timeline(new Timeline(model, lookBack, this)),
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
       m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this)),
       m_options(new QWidget(this))
@@ -114,10 +116,13 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     options->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(m_aboveTimeline);
+    layout->addWidget(m_timeline);
+    connect(m_timeline, &Timeline::moved, this, &RunWindow::refresh);
     layout->addLayout(buildStepRow());
     layout->addWidget(m_options);
 
@@ -139,9 +144,9 @@ QWidget *RunWindow::buildProgramPage()
     m_calls->setParent(page);
     m_markers->setParent(page);
     auto *layout = new QVBoxLayout(page);
-    // The tabs' frame is the margin; the window must fit a screen 720 pixels high.
+    // The tabs' frame is the margin, and the tab "Programm" heads the code, so that the window
+    // with its timeline fits a screen 720 pixels high.
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), page));
     layout->addWidget(m_code);
     layout->addWidget(makeHeading(QStringLiteral("Zähler"), page));
     layout->addLayout(buildCounterGrid(page));
@@ -195,7 +200,7 @@ QHBoxLayout *RunWindow::buildStepRow()
 {
     m_step->setEnabled(false);
     connect(m_stepping, &QCheckBox::toggled, this, [this](bool on) { m_model.setStepping(on); });
-    connect(m_step, &QPushButton::clicked, this, [this] { m_model.step(); });
+    connect(m_step, &QPushButton::clicked, this, &RunWindow::stepRun);
     auto *row = new QHBoxLayout;
     row->addWidget(m_stepping);
     row->addWidget(m_step);
@@ -258,6 +263,15 @@ void RunWindow::refresh()
     showCalls();
     showMarkers();
     showStepping();
+    m_timeline->refresh();
+}
+
+void RunWindow::stepRun()
+{
+    if (!m_model.waitingForStep())
+        return;
+    m_lookBack.toPresent();
+    m_model.step();
 }
 
 int RunWindow::counter(const QString &name) const
@@ -298,10 +312,17 @@ void RunWindow::buildFor(Search search)
 
 void RunWindow::showPhase()
 {
-    if (m_lookBack.active())
-        m_phase->setText(QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false));
+    QString text;
+    if (!m_lookBack.active())
+        text = phaseText(m_model.state(), m_model.waitingForStep());
+    else if (m_model.running())
+        text = QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ")
+            + phaseText(m_lookBack.shown(), false);
     else
-        m_phase->setText(phaseText(m_model.state(), m_model.waitingForStep()));
+        text = QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false);
+    if (const std::size_t dropped = m_model.record().droppedSteps())
+        text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
+    m_phase->setText(text);
 }
 
 void RunWindow::showCodeLine()
@@ -397,7 +418,7 @@ bool RunWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             if (!key->isAutoRepeat())
-                m_model.step();
+                stepRun();
             return true;
         }
     }

@@ -22,6 +22,7 @@ namespace runview {
 class LineList;
 class LookBack;
 class MarkerRow;
+class Timeline;
 
 class RunWindow : public QWidget
 {
@@ -51,6 +52,7 @@ public:
     LineList *codeList() const { return m_code; }
     LineList *callList() const { return m_calls; }
     QTabWidget *tabs() const { return m_tabs; }
+    Timeline *timeline() const { return m_timeline; }
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
@@ -81,6 +83,8 @@ private:
     void showCalls();
     void showMarkers();
     void showStepping();
+    // A step of the run is given at the present: looking back ends first.
+    void stepRun();
 
     RunModel &m_model;
     LookBack &m_lookBack;
@@ -101,6 +105,7 @@ private:
     QWidget *m_markers;
     std::array<MarkerRow *, 3> m_markerRows {};
     QVBoxLayout *m_aboveTimeline;
+    Timeline *m_timeline;
     QCheckBox *m_stepping;
     QPushButton *m_step;
     QWidget *m_options;

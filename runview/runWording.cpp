@@ -41,6 +41,9 @@ QString callText(const RunState &state, std::size_t index)
         return name + QStringLiteral(": ") + directionWord(call.trying);
     if (state.phase == Phase::stop)
         return name + QStringLiteral(": Ausgang erreicht");
+    // Seen only in a step of the past: the call has begun and tests its cell.
+    if (state.phase == Phase::running && call.callsMade == 0 && !call.marked)
+        return name + QStringLiteral(": prüft das Feld");
     if (call.callsMade == 0)
         return name + QStringLiteral(": markiert, Pause");
     return name + QStringLiteral(": alle vier versucht, wieder frei, Pause");
