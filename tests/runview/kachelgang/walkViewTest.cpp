@@ -7,6 +7,7 @@
 #include "label.h"
 #include "runView.h"
 #include "testClock.h"
+#include "timeline.h"
 #include "uKachelgang.h"
 #include "userActions.h"
 
@@ -219,4 +220,40 @@ TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
     window->close();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(view()->isVisible());
+}
+
+TEST_F(WalkView, EveryStopAndASampleOfPausesLookAsTheyDidLiveOnThePicture)
+{
+    TestClock clock;
+    openView();
+    // The picture as the user sees it, tile by tile.
+    const auto picture = [this] {
+        QStringList cells;
+        for (int row = 0; row < BoardRows; ++row) {
+            for (int col = 0; col < BoardCols; ++col)
+                cells << window->ShownTileName(col, row);
+        }
+        return cells;
+    };
+    std::vector<shownView::ShownStep> seen;
+    const auto keep = [&] {
+        view()->refresh();
+        seen.push_back(shownView::shownStep(view(), picture));
+    };
+    clock.onIdle = [&] {
+        if (clock.idleCount() % 11 == 0)
+            keep();
+    };
+    walk(keep);
+    clock.onIdle = nullptr;
+    ASSERT_GE(seen.size(), 10u);
+    const QStringList atEnd = picture();
+    for (const shownView::ShownStep &live : seen) {
+        view()->timeline()->moveTo(live.step.section(u' ', 1).toULongLong());
+        ASSERT_EQ(shownView::shownStep(view(), picture), live);
+    }
+    view()->timeline()->toPresent();
+    EXPECT_EQ(picture(), atEnd);
+    // The walk reads Board, which the look back leaves as the walk left it.
+    EXPECT_TRUE(window->CellIs(1, 1, tiMark));
 }

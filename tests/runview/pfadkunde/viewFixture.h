@@ -66,6 +66,20 @@ protected:
         *done = true;
     }
 
+    // What the window and the board show now; the board as the user sees it.
+    shownView::ShownStep shown() const
+    {
+        return shownView::shownStep(view(), [this] {
+            QStringList cells;
+            const platform::SymbolGrid *grid = window->Anzeigefeld;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                for (int col = 0; col < grid->colCount(); ++col)
+                    cells << grid->shownCell(col, row);
+            }
+            return cells;
+        });
+    }
+
     // The cells of kind ckMark on the board, in the order they were marked.
     std::vector<BoardCell> trail;
     std::unique_ptr<TfrmPfadkunde> window;
