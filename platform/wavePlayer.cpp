@@ -59,6 +59,12 @@ public:
     // After the device went away (unplugged), the next sound tries to open a new one.
     void forget() { close(); }
 
+    void reset()
+    {
+        close();
+        m_unavailable = false;
+    }
+
 private:
     void open()
     {
@@ -125,6 +131,11 @@ bool waitUntilPlayed(SDL_AudioDeviceID id, std::size_t bytes,
 }
 
 } // namespace
+
+void resetAudioDevice()
+{
+    audioDevice().reset();
+}
 
 WavePlayer *WavePlayer::instance()
 {

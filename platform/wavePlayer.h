@@ -9,6 +9,10 @@ namespace platform {
 // A missing or broken file, or no audio device at all, is silently ignored.
 void playWave(const QString &fileName, bool synchronous);
 
+// Closes the audio device and forgets a failed attempt to open one, so that the next sound opens
+// the device anew with the driver SDL_AUDIODRIVER names then. Only tests call this.
+void resetAudioDevice();
+
 // Lets tests observe playback; the programs never use it.
 class WavePlayer : public QObject
 {

@@ -5,6 +5,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
+# --- the seed of the shuffled whole runs: the same for one commit, so that a failure repeats
+if [[ -z ${TORVELIN_TEST_SEED:-} ]] && commit=$(git rev-parse --short=7 HEAD 2>/dev/null); then
+    export TORVELIN_TEST_SEED=$((16#$commit % 99999 + 1))
+fi
+echo "Shuffled whole runs: TORVELIN_TEST_SEED=${TORVELIN_TEST_SEED:-(a new seed each run)}"
+
 # --- the layout of every C++ file, as .clang-format gives it
 bash scripts/checkFormat.sh
 

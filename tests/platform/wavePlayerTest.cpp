@@ -137,6 +137,13 @@ class WavePlayerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    // A case that chose another driver leaves the next one the driver of the whole process.
+    void TearDown() override
+    {
+        qputenv("SDL_AUDIODRIVER", m_driver);
+        qunsetenv("SDL_DISKAUDIOFILE");
+        platform::resetAudioDevice();
+    }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeTone(const QString &name, int rate, int channels, int ms)
     {
@@ -154,15 +161,13 @@ protected:
         EXPECT_LT(elapsed, ms + 150);
         EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
     }
-    // Each gtest case runs in its own process, so a case may choose the driver before first use.
-    static bool chooseAudioDriver(const char *driver)
+    static void chooseAudioDriver(const char *driver)
     {
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
-            return false;
         qputenv("SDL_AUDIODRIVER", driver);
-        return true;
+        platform::resetAudioDevice();
     }
 
+    const QByteArray m_driver = qgetenv("SDL_AUDIODRIVER");
     QTemporaryDir m_dir;
     SignalLog m_log;
 };
@@ -237,8 +242,7 @@ TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)
 
 TEST_F(WavePlayerTest, WithoutAnAudioDeviceEveryCallFailsAtOnce)
 {
-    if (!chooseAudioDriver("noSuchDriver"))
-        GTEST_SKIP() << "the audio device was opened by an earlier test in this process";
+    chooseAudioDriver("noSuchDriver");
     const QString file = writeTone("tone.wav", 22050, 1, 300);
     for (bool synchronous : {true, false, true}) {
         const auto start = Clock::now();
@@ -294,8 +298,7 @@ std::vector<std::int16_t> readSamples(const QString &path)
 TEST_F(WavePlayerTest, TheDeviceReceivesTheFileSamples)
 {
     const QString output = path("device.raw");
-    if (!chooseAudioDriver("disk"))
-        GTEST_SKIP() << "the audio device was opened by an earlier test in this process";
+    chooseAudioDriver("disk");
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     const auto samples = tone(22050, 1, 300, 440.0);
     const QString file = path("tone.wav");
