@@ -1,5 +1,6 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
 #include "wavePlayer.h"
+#include "testClock.h"
 #include "waveDecoder.h"
 
 #include <QCoreApplication>
@@ -175,6 +176,23 @@ protected:
 TEST_F(WavePlayerTest, SynchronousPlayReturnsWhenTheSoundHasEnded)
 {
     expectPlayedToItsEnd(writeTone("tone.wav", 22050, 1, 300), 300);
+}
+
+TEST_F(WavePlayerTest, OnTheTestClockASynchronousSoundPassesItsLengthThere)
+{
+    const QString file = writeTone("tone.wav", 22050, 1, 300);
+    TestClock clock;
+    const std::uint32_t before = clock.now();
+    const auto start = Clock::now();
+    playWave(file, true);
+    EXPECT_LT(msSince(start), atOnceMs);
+    EXPECT_EQ(clock.now() - before, 300u);
+    EXPECT_EQ(clock.sleepTime(), 300u);
+    EXPECT_EQ(clock.idleCount(), 0);
+    EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
+
+    playWave(file, false);
+    EXPECT_EQ(clock.now() - before, 300u) << "an asynchronous sound takes no time";
 }
 
 TEST_F(WavePlayerTest, AsynchronousPlayReturnsAtOnceAndTheNextSoundReplacesIt)
