@@ -1,6 +1,7 @@
 // The tutorial demo as its program start makes it, and what a user does with it and sees of it.
 #pragma once
 
+#include "clickWhenShown.h"
 #include "image.h"
 #include "label.h"
 #include "listBox.h"
@@ -197,18 +198,8 @@ protected:
     // Starts the chosen run and opens the gate each time it shows, after `atGate` has looked.
     void runOpeningGates(const std::function<void()> &atGate = {})
     {
-        // The timer outlives this call by one tick at most; it must not see a dead local.
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atGate] {
-            if (window->panTor->isVisible()) {
-                if (atGate)
-                    atGate();
-                userActions::click(window->panTor);
-            }
-            return *done;
-        });
+        const ClickWhenShown gate(window->panTor, atGate);
         userActions::click(window->btnGreen);
-        *done = true;
     }
 
     std::unique_ptr<TfrmPfadkunde> window;

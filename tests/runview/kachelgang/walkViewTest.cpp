@@ -1,5 +1,6 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
+#include "clickWhenShown.h"
 #include "shownView.h"
 
 #include "bitButton.h"
@@ -67,17 +68,8 @@ protected:
     // Walks, pressing Weiter at the stop after `atStop` has looked.
     void walk(const std::function<void()> &atStop = {})
     {
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atStop] {
-            if (window->btnWeiter->isVisible() && window->btnWeiter->isEnabled()) {
-                if (atStop)
-                    atStop();
-                window->btnWeiter->click();
-            }
-            return *done;
-        });
+        const ClickWhenShown weiter(window->btnWeiter, atStop);
         window->btnStart->click();
-        *done = true;
     }
 
     bool routeMatches(const std::vector<shownView::Call> &calls) const

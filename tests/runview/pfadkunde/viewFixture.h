@@ -1,6 +1,7 @@
 // The tutorial demo's main window, shown and active, with the trail on its board followed.
 #pragma once
 
+#include "clickWhenShown.h"
 #include "panel.h"
 #include "runView.h"
 #include "runWindow.h"
@@ -53,17 +54,8 @@ protected:
     // Starts the chosen run and opens every gate, after `atGate` has looked.
     void runOpeningGates(const std::function<void()> &atGate = {})
     {
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atGate] {
-            if (window->panTor->isVisible()) {
-                if (atGate)
-                    atGate();
-                userActions::click(window->panTor);
-            }
-            return *done;
-        });
+        const ClickWhenShown gate(window->panTor, atGate);
         userActions::click(window->btnGreen);
-        *done = true;
     }
 
     // The cells of kind ckMark on the board, in the order they were marked.
