@@ -106,7 +106,7 @@ protected:
     {
         answerAbout();
         window->show();
-        ASSERT_TRUE(userActions::waitFor(
+        ASSERT_TRUE(QTest::qWaitFor(
             [this] { return titleVisible() && aboutShows() == 1 && window->isActiveWindow(); }));
     }
 
@@ -166,7 +166,7 @@ protected:
         }
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->HM10).center());
         QMenu *menu = window->HM10->menu();
-        ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         userActions::menuClosed(window.get());
     }
@@ -176,12 +176,12 @@ protected:
     {
         userActions::typeKey(Qt::Key_A, Qt::AltModifier);
         QMenu *menu = window->HM10->menu();
-        ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         for (int i = 0; i < 5 && menu->activeAction() != item; ++i)
             userActions::typeKey(Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), item);
         userActions::typeKey(Qt::Key_Return);
-        ASSERT_TRUE(userActions::waitFor([menu] { return !menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
         userActions::menuClosed(window.get());
     }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,7 +50,7 @@ protected:
         std::memcpy(Board, stored.rows, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         QObject::connect(window->Bildflaeche, &platform::Image::canvasDrawn, window.get(),
                          [this](const QRect &area) { noteDrawn(area); });
     }
@@ -199,7 +200,7 @@ TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
         openView();
         view()->close();
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
     bool asked = false;
     userActions::answerMessageBox(QStringLiteral("Nein"), [&](QMessageBox *box) {

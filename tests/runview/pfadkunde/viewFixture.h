@@ -12,6 +12,7 @@
 #include "userActions.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +33,7 @@ protected:
         window = std::make_unique<TfrmPfadkunde>();
         window->onActivate = nullptr;
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         QObject::connect(window->Anzeigefeld, &platform::SymbolGrid::cellChanged, window.get(),
                          [this](int col, int row) { noteCell(row, col); });
     }
@@ -45,7 +46,7 @@ protected:
     void openView()
     {
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         shownView::pressF2(window.get());
         ASSERT_NE(view(), nullptr);
         ASSERT_TRUE(view()->isVisible());
