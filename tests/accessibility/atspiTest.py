@@ -9,7 +9,7 @@ import sys
 import pyatspi
 
 from atspiSteps import check, debug, finish, run
-from atspiTree import find, press, walk
+from atspiTree import find, frames, press, walk
 
 EXIT_MESSAGE = "Ausgang wurde gefunden.    Weiter mit < TASTE > ..."
 
@@ -106,14 +106,9 @@ def find_in_view(role, name):
 
 
 def walk_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Pfadkunde":
-            for j in range(app.childCount):
-                frame = app.getChildAtIndex(j)
-                if frame is not None and frame.name == "Ablauf":
-                    yield from walk(frame)
+    for frame in frames():
+        if frame.name == "Ablauf":
+            yield from walk(frame)
 
 
 def view_shown():
@@ -135,18 +130,10 @@ def read_view():
         shown = counter[0].description if counter else None
         check(shown == value, f"the counter {name!r} reads {shown!r}, not {value!r}")
     # Beside the main window, not over its board: the screen has room on the right.
-    frames = {}
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Pfadkunde":
-            for j in range(app.childCount):
-                frame = app.getChildAtIndex(j)
-                if frame is not None and frame.name.strip():
-                    frames[frame.name.strip()[:8]] = frame.queryComponent().getExtents(
-                        pyatspi.DESKTOP_COORDS)
-    view, main = frames.get("Ablauf"), frames.get("Tutorial")
-    check(view is not None and main is not None, f"frames found: {sorted(frames)}")
+    places = {frame.name.strip()[:8]: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+              for frame in frames() if frame.name.strip()}
+    view, main = places.get("Ablauf"), places.get("Tutorial")
+    check(view is not None and main is not None, f"frames found: {sorted(places)}")
     if view is not None and main is not None:
         apart = view.x >= main.x + main.width or view.x + view.width <= main.x
         check(apart, f"Ablauf at {view.x},{view.y} {view.width}x{view.height} lies over the "
