@@ -134,7 +134,7 @@ double reportMaze(TfrmPfadkunde &window, int runs)
 void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
 {
     window.Ablauf->open();
-    if (!userActions::waitFor([&window] {
+    if (!QTest::qWaitFor([&window] {
             return window.Ablauf->window() && window.Ablauf->window()->isVisible();
         })) {
         bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),

@@ -26,6 +26,8 @@ function(torvelin_add_program program)
 
     add_executable(${program} main.cpp)
     target_link_libraries(${program} PRIVATE ${folder}_lib)
+    # Bound at load time, as Debian's hardened builds are.
+    target_link_options(${program} PRIVATE -Wl,-z,now)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TORVELIN_RUN_DIR}/${folder})
     if(arg_DATA)
         add_dependencies(${program} ${arg_DATA})

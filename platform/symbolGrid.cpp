@@ -120,12 +120,6 @@ void SymbolGrid::setTextColor(const QColor &colour)
     update();
 }
 
-void SymbolGrid::setBackgroundColor(const QColor &colour)
-{
-    m_background = colour;
-    update();
-}
-
 void SymbolGrid::setCurrentCell(int col, int row)
 {
     if (!contains(col, row) || (col == m_currentCol && row == m_currentRow))

@@ -46,7 +46,6 @@ public:
     // The cell font; the symbol font's codes are drawn as pictures.
     void setCellFont(const QString &family, int pixelHeight, bool bold);
     void setTextColor(const QColor &colour);
-    void setBackgroundColor(const QColor &colour);
 
     int currentCol() const { return m_currentCol; }
     int currentRow() const { return m_currentRow; }
