@@ -59,7 +59,7 @@ void reportLookBack()
     if (!userActions::showExposed(window.get()))
         return;
     window->Ablauf->open();
-    if (!userActions::waitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+    if (!QTest::qWaitFor([&window] { return window->Ablauf->window()->isVisible(); }))
         return;
     ClickWhenShown weiter(window->btnWeiter);
     {
