@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "label.h"
 #include "listBox.h"
+#include "mazeEditor.h"
+#include "ownMaze.h"
 #include "panel.h"
 #include "runView.h"
 #include "speedButton.h"
@@ -75,8 +77,11 @@ void TfrmPfadkunde::CreateControls()
     Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
     Anzeigefeld->hide();
     Anzeigefeld->setAccessibleName(QStringLiteral("Spielbrett"));
-    Anzeigefeld->setCellNamer(
-        [](int Col, int Row, const QString &Text) { return CellKindName(Row, Col, Text); });
+    Anzeigefeld->setCellNamer([this](int Col, int Row, const QString &Text) {
+        if (Labyrinth && Labyrinth->Editor->Active())
+            return Labyrinth->Editor->CellText(Row, Col);
+        return CellKindName(Row, Col, Text);
+    });
 
     CreateQueensChoice();
     CreateMenus();
@@ -90,6 +95,8 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf = new runview::RunView(this, [] {
         return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
     });
+    Labyrinth = new OwnMaze(this);
+    Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -115,6 +115,11 @@ void SymbolGrid::setCurrentCell(int col, int row)
     if (hasFocus())
         notifyAccessible(this, QAccessible::Focus, row * m_cols + col);
 }
+void SymbolGrid::setStrongCursor(bool strong)
+{
+    m_strongCursor = strong;
+    update(cellRect(m_currentCol, m_currentRow));
+}
 
 QString SymbolGrid::accessibleCellName(int col, int row) const
 {
@@ -163,7 +168,7 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
     const QRect rect = cellRect(col, row);
     const bool current = col == m_currentCol && row == m_currentRow;
     // The current cell is highlighted while the grid lacks the focus and framed while it has it.
-    const bool highlighted = current && !hasFocus();
+    const bool highlighted = current && !hasFocus() && !m_strongCursor;
     painter.fillRect(rect, highlighted ? colors::highlight : m_background);
     const QColor ink = highlighted ? colors::highlightText : m_textColor;
     const QString &text = m_cells[index(col, row)];
@@ -182,7 +187,11 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
             painter.restore();
         }
     }
-    if (current && hasFocus()) {
+    if (current && m_strongCursor) {
+        painter.setPen(QPen(colors::highlight, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    } else if (current && hasFocus()) {
         QPen pen(colors::windowText, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

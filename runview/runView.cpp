@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <utility>
+
 namespace runview {
 
 namespace {
@@ -24,12 +26,29 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
 }
 
-RunView::~RunView() = default;
+RunView::~RunView()
+{
+    for (const Tab &tab : m_waitingTabs)
+        delete tab.page;
+}
+
+void RunView::addTab(QWidget *page, const QString &title)
+{
+    if (m_window)
+        m_window->addTab(page, title);
+    else
+        m_waitingTabs.append({page, title});
+}
 
 void RunView::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model);
+        for (const Tab &tab : std::exchange(m_waitingTabs, {})) {
+            if (tab.page)
+                m_window->addTab(tab.page, tab.title);
+        }
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {

@@ -5,6 +5,10 @@
 
 #include <QObject>
 
+#include <QList>
+#include <QPointer>
+#include <QString>
+
 #include <memory>
 
 class QWidget;
@@ -25,6 +29,9 @@ public:
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
+    // A page of the program's own beside "Programm". The window is made at the first F2, so the
+    // page waits until then; the window then owns it.
+    void addTab(QWidget *page, const QString &title);
     // The window, or nullptr before it was first opened.
     RunWindow *window() const { return m_window.get(); }
 
@@ -32,6 +39,12 @@ private:
     QWidget *m_owner;
     RunModel m_model;
     std::unique_ptr<RunWindow> m_window;
+    struct Tab
+    {
+        QPointer<QWidget> page;
+        QString title;
+    };
+    QList<Tab> m_waitingTabs;
 };
 
 } // namespace runview

@@ -1,0 +1,93 @@
+// The page's buttons stand for the own maze's actions, so they are enabled exactly when those are.
+#include "mazePage.h"
+
+#include "mazeEditor.h"
+#include "ownMaze.h"
+#include "uDefin.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *ActionButton(QAction *Action, QWidget *Parent)
+{
+    auto *Button = new QToolButton(Parent);
+    Button->setDefaultAction(Action);
+    Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return Button;
+}
+
+} // namespace
+
+MazePage::MazePage(OwnMaze *Maze) : m_maze(Maze), m_file(new QLabel(this)), m_hint(new QLabel(this))
+{
+    setAccessibleName(QStringLiteral("Labyrinth"));
+    m_file->setWordWrap(true);
+    m_file->setAccessibleName(QStringLiteral("Datei"));
+    m_hint->setWordWrap(true);
+
+    auto *Top = new QHBoxLayout;
+    Top->addWidget(ActionButton(Maze->EditAction, this));
+    Top->addWidget(ActionButton(Maze->OpenAction, this));
+    Top->addWidget(ActionButton(Maze->SaveAsAction, this));
+
+    auto *PaletteBox = new QGroupBox(QStringLiteral("Setzen"), this);
+    auto *PaletteRow = new QHBoxLayout(PaletteBox);
+    for (QAction *Kind : Maze->KindActions)
+        PaletteRow->addWidget(ActionButton(Kind, PaletteBox));
+
+    auto *Whole = new QHBoxLayout;
+    Whole->addWidget(ActionButton(Maze->OriginalAction, this));
+    Whole->addWidget(ActionButton(Maze->ClearAction, this));
+
+    auto *Layout = new QVBoxLayout(this);
+    Layout->addLayout(Top);
+    Layout->addWidget(m_file);
+    Layout->addWidget(PaletteBox);
+    Layout->addLayout(Whole);
+    Layout->addWidget(m_hint);
+    Layout->addStretch(1);
+
+    connect(Maze, &OwnMaze::StateChanged, this, &MazePage::ShowState);
+    ShowState();
+}
+
+void MazePage::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    m_maze->BindKeysIn(window());
+}
+
+void MazePage::ShowState()
+{
+    QString File;
+    if (!m_maze->FileName().isEmpty())
+        File = QStringLiteral("Datei: %1").arg(QFileInfo(m_maze->FileName()).fileName());
+    else if (m_maze->InUse() || m_maze->Modified())
+        File = QStringLiteral("Eigenes Labyrinth, noch ohne Datei");
+    else
+        File = QStringLiteral("Das ursprüngliche Labyrinth des Tutorials");
+    if (m_maze->Modified())
+        File += QStringLiteral(" – geändert, nicht gespeichert");
+    m_file->setText(File);
+
+    if (m_maze->Editor->Active())
+        m_hint->setText(QStringLiteral(
+            "Auf dem Brett: Klicken oder Ziehen setzt die gewählte Art. Pfeiltasten bewegen den "
+            "Rahmen, M, F, A und S setzen Mauer, frei, Ausgang und Start, die Leertaste die "
+            "gewählte Art, Umschalt und Pfeil zeichnen. Esc oder Strg+E beendet das Bearbeiten."));
+    else if (m_maze->EditAction->isEnabled())
+        m_hint->setText(QStringLiteral("Strg+E: bearbeiten, Strg+O: öffnen, Strg+Umschalt+S: "
+                                       "speichern unter. Während eines Laufs ruht das."));
+    else
+        m_hint->setText(QStringLiteral("Eigene Labyrinthe gibt es in »(1) Wege aus dem "
+                                       "Torvelin«, vor und nach einem Lauf."));
+}
