@@ -34,25 +34,23 @@ MazePage::MazePage(OwnMaze *Maze) : m_maze(Maze), m_file(new QLabel(this)), m_hi
     m_file->setAccessibleName(QStringLiteral("Datei"));
     m_hint->setWordWrap(true);
 
-    auto *Top = new QHBoxLayout;
-    Top->addWidget(ActionButton(Maze->EditAction, this));
-    Top->addWidget(ActionButton(Maze->OpenAction, this));
-    Top->addWidget(ActionButton(Maze->SaveAsAction, this));
-
-    auto *PaletteBox = new QGroupBox(QStringLiteral("Setzen"), this);
+    // Two buttons to a row at most, so that the page fits a narrow window.
+    auto *PaletteBox = new QGroupBox(QStringLiteral("Felder setzen"), this);
     auto *PaletteRow = new QHBoxLayout(PaletteBox);
     for (QAction *Kind : Maze->KindActions)
         PaletteRow->addWidget(ActionButton(Kind, PaletteBox));
 
-    auto *Whole = new QHBoxLayout;
-    Whole->addWidget(ActionButton(Maze->OriginalAction, this));
-    Whole->addWidget(ActionButton(Maze->ClearAction, this));
+    auto *Buttons = new QGridLayout;
+    Buttons->addWidget(ActionButton(Maze->OriginalAction, this), 0, 0);
+    Buttons->addWidget(ActionButton(Maze->ClearAction, this), 0, 1);
+    Buttons->addWidget(ActionButton(Maze->OpenAction, this), 1, 0);
+    Buttons->addWidget(ActionButton(Maze->SaveAsAction, this), 1, 1);
 
     auto *Layout = new QVBoxLayout(this);
-    Layout->addLayout(Top);
+    Layout->addWidget(ActionButton(Maze->EditAction, this));
     Layout->addWidget(m_file);
     Layout->addWidget(PaletteBox);
-    Layout->addLayout(Whole);
+    Layout->addLayout(Buttons);
     Layout->addWidget(m_hint);
     Layout->addStretch(1);
 
