@@ -188,9 +188,12 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
         }
     }
     if (current && m_strongCursor) {
-        painter.setPen(QPen(colors::highlight, 3));
+        // Black outside and yellow inside, so that the frame stands out on every cell.
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(colors::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(colors::yellow, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect).adjusted(3, 3, -3, -3));
     } else if (current && hasFocus()) {
         QPen pen(colors::windowText, 1, Qt::DotLine);
         painter.setPen(pen);
