@@ -18,7 +18,8 @@ QString PaletteName(CellKind Kind)
     return {};
 }
 
-MazeEditor::MazeEditor(TfrmPfadkunde *Window) : QObject(Window), m_window(Window) { }
+MazeEditor::MazeEditor(TfrmPfadkunde *Window, QObject *Parent) : QObject(Parent), m_window(Window)
+{ }
 
 void MazeEditor::Begin(const MazeLayout &Layout)
 {

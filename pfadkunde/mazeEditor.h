@@ -31,7 +31,7 @@ class MazeEditor : public QObject
 {
     Q_OBJECT
 public:
-    explicit MazeEditor(TfrmPfadkunde *Window);
+    MazeEditor(TfrmPfadkunde *Window, QObject *Parent);
 
     bool Active() const { return m_active; }
     // Paints the layout into the board and takes the board's mouse and keys.

@@ -61,11 +61,14 @@ MazePage::MazePage(OwnMaze *Maze) : m_maze(Maze), m_file(new QLabel(this)), m_hi
 void MazePage::showEvent(QShowEvent *Event)
 {
     QWidget::showEvent(Event);
-    m_maze->BindKeysIn(window());
+    if (m_maze)
+        m_maze->BindKeysIn(window());
 }
 
 void MazePage::ShowState()
 {
+    if (!m_maze)
+        return;
     QString File;
     if (!m_maze->FileName().isEmpty())
         File = QStringLiteral("Datei: %1").arg(QFileInfo(m_maze->FileName()).fileName());

@@ -1,6 +1,7 @@
 // The tab "Labyrinth" of "Ablauf": the editor's switch and palette, and the maze's file.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class OwnMaze;
@@ -20,7 +21,8 @@ protected:
 private:
     void ShowState();
 
-    OwnMaze *m_maze;
+    // The page lives in "Ablauf", which may outlast the maze while the program ends.
+    QPointer<OwnMaze> m_maze;
     QLabel *m_file;
     QLabel *m_hint;
 };

@@ -69,7 +69,7 @@ OwnMaze::OwnMaze(TfrmPfadkunde *Window)
       OriginalAction(new QAction(QStringLiteral("Ursprüngliches Labyrinth"), this)),
       ClearAction(new QAction(QStringLiteral("Leeren"), this)),
       KindGroup(new QActionGroup(this)),
-      Editor(new MazeEditor(Window)),
+      Editor(new MazeEditor(Window, this)),
       m_window(Window)
 {
     EditAction->setCheckable(true);
@@ -111,7 +111,11 @@ OwnMaze::OwnMaze(TfrmPfadkunde *Window)
     UpdateActions();
 }
 
-OwnMaze::~OwnMaze() = default;
+OwnMaze::~OwnMaze()
+{
+    if (Editor->Active())
+        Editor->End();
+}
 
 QWidget *OwnMaze::Page()
 {

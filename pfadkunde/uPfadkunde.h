@@ -39,6 +39,7 @@ class TfrmPfadkunde : public platform::Form
     Q_OBJECT
 public:
     TfrmPfadkunde();
+    ~TfrmPfadkunde() override;
 
     platform::Image *TitelIcon;
     platform::Label *Titelfeld1;

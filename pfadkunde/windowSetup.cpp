@@ -15,6 +15,8 @@
 #include "trackBar.h"
 #include "windowKeys.h"
 
+#include <utility>
+
 namespace colors = platform::colors;
 using platform::Bold;
 
@@ -34,6 +36,12 @@ TfrmPfadkunde::TfrmPfadkunde()
     onActivate = [this] { FormActivate(this); };
     onCloseQuery = [this](bool &CanClose) { FormCloseQuery(this, CanClose); };
     onClose = [this](platform::CloseAction &Action) { FormClose(this, Action); };
+}
+
+// The own maze watches the board and the buttons; it goes before they are taken down.
+TfrmPfadkunde::~TfrmPfadkunde()
+{
+    delete std::exchange(Labyrinth, nullptr);
 }
 
 void TfrmPfadkunde::CreateControls()
