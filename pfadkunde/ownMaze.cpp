@@ -19,11 +19,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 const QString Filter = QStringLiteral("Torvelin-Labyrinth (*.labyrinth);;Alle Dateien (*)");
 // The shipped mazes lie in this folder beside the program.
 const QString ShippedFolder = QStringLiteral("Labyrinthe");
+
+// As a German keyboard labels the keys: "Strg+Umschalt+S".
+QString GermanKeyName(const QKeySequence &Key)
+{
+    return Key.toString(QKeySequence::PortableText)
+        .replace(QLatin1String("Ctrl"), QLatin1String("Strg"))
+        .replace(QLatin1String("Shift"), QLatin1String("Umschalt"));
+}
 
 bool HasStart(const MazeLayout &Layout)
 {
@@ -129,9 +139,16 @@ void OwnMaze::BindKeysIn(QWidget *Window)
     if (m_keyWindows.contains(Window))
         return;
     m_keyWindows.append(Window);
-    platform::bindKeys(EditAction, Window, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    platform::bindKeys(OpenAction, Window, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    platform::bindKeys(SaveAsAction, Window, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    const std::pair<QAction *, QKeySequence> Keys[] = {
+        {EditAction, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {OpenAction, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {SaveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    };
+    for (const auto &[Action, Key] : Keys) {
+        platform::bindKeys(Action, Window, {Key});
+        // The page's button tells its key, to the eye and to screen readers.
+        Action->setToolTip(QStringLiteral("%1 (%2)").arg(Action->text(), GermanKeyName(Key)));
+    }
 }
 
 MazeLayout OwnMaze::Current() const
@@ -170,6 +187,8 @@ void OwnMaze::SetEditing(bool On)
     if (On == Editor->Active())
         return;
     if (On) {
+        // Switched on from "Ablauf", the keys are to reach the board at once.
+        m_window->activateWindow();
         Editor->Begin(Current());
         m_window->SetButtonState(TfrmPfadkunde::btDisabled);
         m_window->Kopfleiste->setCaption(QStringLiteral("Labyrinth bearbeiten"));
