@@ -2,10 +2,12 @@
 #include "ownMaze.h"
 
 #include "fileDialog.h"
+#include "lookBack.h"
 #include "mazeEditor.h"
 #include "mazePage.h"
 #include "messageBox.h"
 #include "panel.h"
+#include "runView.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "uPfadkunde.h"
@@ -189,6 +191,7 @@ void OwnMaze::SetEditing(bool On)
     if (On) {
         // Switched on from "Ablauf", the keys are to reach the board at once.
         m_window->activateWindow();
+        LeavePast();
         Editor->Begin(Current());
         m_window->SetButtonState(TfrmPfadkunde::btDisabled);
         m_window->Kopfleiste->setCaption(QStringLiteral("Labyrinth bearbeiten"));
@@ -199,6 +202,14 @@ void OwnMaze::SetEditing(bool On)
         ShowReady();
     }
     UpdateActions();
+}
+
+void OwnMaze::LeavePast()
+{
+    // A step of the last run on view paints the board; the maze is drawn over the present.
+    runview::LookBack &Past = m_window->Ablauf->lookBack();
+    if (Past.active())
+        Past.toPresent();
 }
 
 void OwnMaze::Adopt(const MazeLayout &Layout)
@@ -238,6 +249,7 @@ bool OwnMaze::OpenFile(const QString &Path)
     }
     m_fileName = QFileInfo(Path).absoluteFilePath();
     m_modified = false;
+    LeavePast();
     if (Editor->Active()) {
         Editor->SetLayout(Reading.Layout);
     } else {

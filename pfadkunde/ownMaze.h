@@ -79,6 +79,7 @@ private:
     void ChooseAndSave();
     void ResetToOriginal();
     void ClearAll();
+    void LeavePast();
     void Adopt(const MazeLayout &Layout);
     void ShowReady();
     QString Folder() const;

@@ -84,7 +84,8 @@ QSize LineList::sizeHint() const
 
 QSize LineList::minimumSizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 6};
+    // Four rows leave room for the timeline and the other views in a window on a low screen.
+    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 4};
 }
 
 int LineList::rowHeight() const

@@ -3,6 +3,7 @@
 
 #include "placement.h"
 #include "runWindow.h"
+#include "timeline.h"
 #include "windowKeys.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 } // namespace
 
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
-    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
+    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch)), m_lookBack(m_model)
 {
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
@@ -40,10 +41,16 @@ void RunView::addTab(QWidget *page, const QString &title)
         m_waitingTabs.append({page, title});
 }
 
+void RunView::setCellPainter(LookBack::CellPainter painter)
+{
+    m_lookBack.setCellPainter(std::move(painter));
+}
+
 void RunView::open()
 {
     if (!m_window) {
-        m_window = std::make_unique<RunWindow>(m_model);
+        m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
+        m_window->timeline()->setReplayPause(m_replayPause);
         for (const Tab &tab : std::exchange(m_waitingTabs, {})) {
             if (tab.page)
                 m_window->addTab(tab.page, tab.title);
