@@ -3,6 +3,7 @@
 #include "pfadkundeProgram.h"
 
 #include "announcementSpy.h"
+#include "lookBack.h"
 #include "mazeEditor.h"
 #include "mazePage.h"
 #include "ownMaze.h"
@@ -217,4 +218,34 @@ TEST_F(MazeEditing, NoEditingDuringARunAndTheRunUsesTheEditedMaze)
     window->HM11Click(window.get());
     EXPECT_EQ(kindAt(3, 3), ckStart);
     EXPECT_EQ(kindAt(6, 8), ckWall);
+}
+
+TEST_F(MazeEditing, EditingAfterLookingBackDrawsOnTheMazeNotOnTheStepShown)
+{
+    TestClock clock;
+    window->activateWindow();
+    userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
+    maze()->ClearAction->trigger();
+    maze()->Editor->SetCellTo(3, 3, ckStart);
+    maze()->Editor->SetCellTo(3, 4, ckFree);
+    maze()->Editor->SetCellTo(3, 5, ckFree);
+    userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
+    runOpeningGates();
+    ASSERT_EQ(state(), states::mazeFinished);
+
+    // A step of the run on view shows the trail on the board.
+    runview::LookBack &past = window->Ablauf->lookBack();
+    past.moveTo(past.shownStep() / 2);
+    ASSERT_TRUE(past.active());
+    ASSERT_NE(grid->shownCell(4, 3), grid->cell(4, 3));
+
+    maze()->EditAction->trigger();
+    EXPECT_FALSE(past.active());
+    const MazeLayout layout = maze()->Editor->Layout();
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int col = 0; col < BoardCols; ++col)
+            ASSERT_EQ(grid->shownCell(col, row), QString(QChar(CellCode[layout[row][col]])))
+                << row << "," << col;
+    }
+    EXPECT_EQ(layout[3][3], ckStart);
 }
