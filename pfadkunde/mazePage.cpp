@@ -6,6 +6,7 @@
 #include "uDefin.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,11 +59,11 @@ MazePage::MazePage(OwnMaze *Maze) : m_maze(Maze), m_file(new QLabel(this)), m_hi
     ShowState();
 }
 
-void MazePage::showEvent(QShowEvent *Event)
+bool MazePage::event(QEvent *Event)
 {
-    QWidget::showEvent(Event);
-    if (m_maze)
+    if (Event->type() == QEvent::ParentChange && m_maze && window() != this)
         m_maze->BindKeysIn(window());
+    return QWidget::event(Event);
 }
 
 void MazePage::ShowState()

@@ -16,7 +16,8 @@ public:
     QLabel *FileLine() const { return m_file; }
 
 protected:
-    void showEvent(QShowEvent *Event) override;
+    // Put into "Ablauf", the page binds the maze's keys there, also while another tab shows.
+    bool event(QEvent *Event) override;
 
 private:
     void ShowState();

@@ -249,3 +249,19 @@ TEST_F(MazeEditing, EditingAfterLookingBackDrawsOnTheMazeNotOnTheStepShown)
     }
     EXPECT_EQ(layout[3][3], ckStart);
 }
+
+TEST_F(MazeEditing, TheKeysWorkInAblaufWhicheverTabShows)
+{
+    window->Ablauf->open();
+    runview::RunWindow *ablauf = window->Ablauf->window();
+    ASSERT_TRUE(userActions::waitFor([&] { return ablauf->isActiveWindow(); }));
+    ASSERT_NE(ablauf->tabs()->currentWidget(), maze()->Page()) << "\"Programm\" shows first";
+    userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(maze()->Editor->Active());
+    EXPECT_TRUE(ablauf->accessibleDescription().contains(QStringLiteral("Labyrinth bearbeiten")))
+        << ablauf->accessibleDescription().toStdString();
+    ASSERT_TRUE(userActions::waitFor([&] { return window->isActiveWindow(); }))
+        << "the board takes the keys";
+    userActions::typeKey(Qt::Key_Right);
+    EXPECT_EQ(grid->currentCol(), 1);
+}
