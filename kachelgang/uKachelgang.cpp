@@ -2,6 +2,7 @@
 #include "uKachelgang.h"
 
 #include "bitButton.h"
+#include "cellNumbers.h"
 #include "colors.h"
 #include "errors.h"
 #include "fonts.h"
@@ -10,6 +11,7 @@
 #include "messageBox.h"
 #include "pushButton.h"
 #include "runView.h"
+#include "searchAhead.h"
 #include "windowIcon.h"
 
 #include <QIcon>
@@ -92,6 +94,15 @@ void TfrmBacktr::CreateControls()
 void TfrmBacktr::CreateRunView()
 {
     Ablauf = new runview::RunView(this, [] { return runview::Search::tileWalk; });
+    auto *ExitNumbers = new platform::CellNumbers(Bildflaeche);
+    Ablauf->setLookAhead({[](runview::Search, runview::FutureTrace &Trace) { RecordAhead(Trace); },
+                          [ExitNumbers](const std::vector<runview::Cell> &Exits) {
+                              QList<QRect> Cells;
+                              for (const runview::Cell &Exit : Exits)
+                                  Cells << QRect(TileSize * Exit.col, TileSize * Exit.row, TileSize,
+                                                 TileSize);
+                              ExitNumbers->setNumbers(Cells);
+                          }});
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

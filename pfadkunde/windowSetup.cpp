@@ -2,12 +2,14 @@
 #include "uPfadkunde.h"
 
 #include "buttonGlyphs.h"
+#include "cellNumbers.h"
 #include "colors.h"
 #include "fonts.h"
 #include "label.h"
 #include "listBox.h"
 #include "panel.h"
 #include "runView.h"
+#include "searchAhead.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
@@ -90,6 +92,16 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf = new runview::RunView(this, [] {
         return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
     });
+    auto *ExitNumbers = new platform::CellNumbers(Anzeigefeld);
+    Ablauf->setLookAhead({[this](runview::Search Search, runview::FutureTrace &Trace) {
+                              RecordAhead(*this, Search, Trace);
+                          },
+                          [this, ExitNumbers](const std::vector<runview::Cell> &Exits) {
+                              QList<QRect> Cells;
+                              for (const runview::Cell &Exit : Exits)
+                                  Cells << Anzeigefeld->cellRect(Exit.col, Exit.row);
+                              ExitNumbers->setNumbers(Cells);
+                          }});
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -59,6 +59,7 @@ void RunModel::beginRun(Search search, const QueensMarkers &markers)
     m_changedFrom = 0;
     m_counters = {};
     changed(Change::runStartOrEnd);
+    stepped(Step::runBegun);
 }
 
 void RunModel::endRun()
@@ -69,6 +70,7 @@ void RunModel::endRun()
     m_changedFrom = 0;
     m_counters.markedNow = 0;
     changed(Change::runStartOrEnd);
+    stepped(Step::runEnded);
 }
 
 void RunModel::enterCall(Cell cell)
@@ -82,6 +84,7 @@ void RunModel::enterCall(Cell cell)
     m_calls.push_back({cell});
     ++m_counters.calls;
     m_counters.greatestDepth = std::max(m_counters.greatestDepth, depth());
+    stepped(Step::call);
 }
 
 void RunModel::leaveCall()
@@ -92,6 +95,7 @@ void RunModel::leaveCall()
         --m_counters.markedNow;
     m_calls.pop_back();
     noteChangedFrom(m_calls.empty() ? 0 : m_calls.size() - 1);
+    stepped(Step::leave);
 }
 
 void RunModel::notePause()
@@ -120,6 +124,7 @@ void RunModel::notePause()
         noteChangedFrom(m_calls.size() - 1);
     }
     changed(Change::pause);
+    stepped(Step::pause);
 }
 
 void RunModel::beginStop()
@@ -130,6 +135,7 @@ void RunModel::beginStop()
     if (!m_calls.empty())
         noteChangedFrom(m_calls.size() - 1);
     changed();
+    stepped(Step::stopBegun);
 }
 
 void RunModel::endStop()
@@ -137,6 +143,7 @@ void RunModel::endStop()
     m_phase = Phase::running;
     if (!m_calls.empty())
         noteChangedFrom(m_calls.size() - 1);
+    stepped(Step::stopEnded);
 }
 
 Search RunModel::search() const

@@ -104,11 +104,20 @@ public:
     enum class Change { pause, runStartOrEnd, other };
     std::function<void(Change)> onChange;
 
+    // Told every step of the trace once the model has taken it; it may hold the run meanwhile.
+    enum class Step { runBegun, call, leave, pause, stopBegun, stopEnded, runEnded };
+    std::function<void(Step)> onStep;
+
 private:
     void changed(Change change = Change::other)
     {
         if (onChange)
             onChange(change);
+    }
+    void stepped(Step step)
+    {
+        if (onStep)
+            onStep(step);
     }
     void noteChangedFrom(std::size_t index) { m_changedFrom = std::min(m_changedFrom, index); }
 

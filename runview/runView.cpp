@@ -2,11 +2,13 @@
 #include "runView.h"
 
 #include "placement.h"
+#include "questionPanel.h"
 #include "runWindow.h"
 #include "windowKeys.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 
 namespace runview {
 
@@ -28,8 +30,15 @@ RunView::~RunView() = default;
 
 void RunView::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model);
+        RunWindow *window = m_window.get();
+        m_questions = new QuestionPanel(
+            m_predictions, m_owner, [window] { window->refresh(); }, window);
+        window->addAboveTimeline(m_questions);
+        window->addOption(m_questions->optionRow());
+        connect(m_questions->hideCodeBox(), &QCheckBox::toggled, window, &RunWindow::setCodeHidden);
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {

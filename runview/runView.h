@@ -1,6 +1,8 @@
 // The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
 #pragma once
 
+#include "futureTrace.h"
+#include "predictions.h"
 #include "runModel.h"
 
 #include <QObject>
@@ -11,6 +13,7 @@ class QWidget;
 
 namespace runview {
 
+class QuestionPanel;
 class RunWindow;
 
 class RunView : public QObject
@@ -22,16 +25,22 @@ public:
     ~RunView() override;
 
     RunModel &model() { return m_model; }
+    Predictions &predictions() { return m_predictions; }
+    // How the questions of "Vorhersagen" learn their answers and show exits on the board.
+    void setLookAhead(LookAhead lookAhead) { m_predictions.setLookAhead(std::move(lookAhead)); }
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
     // The window, or nullptr before it was first opened.
     RunWindow *window() const { return m_window.get(); }
+    QuestionPanel *questionPanel() const { return m_questions; }
 
 private:
     QWidget *m_owner;
     RunModel m_model;
+    Predictions m_predictions {m_model};
     std::unique_ptr<RunWindow> m_window;
+    QuestionPanel *m_questions = nullptr;
 };
 
 } // namespace runview

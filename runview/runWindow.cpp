@@ -103,7 +103,10 @@ QLabel *makeHeading(const QString &text, QWidget *parent)
 RunWindow::RunWindow(RunModel &model)
     : QWidget(nullptr, Qt::Window),
       m_model(model),
+      m_layout(new QVBoxLayout(this)),
+      m_optionRow(new QHBoxLayout),
       m_title(makeHeading({}, this)),
+      m_codeHeading(makeHeading(QStringLiteral("Programmtext"), this)),
       m_phase(makeOpaqueLabel(this)),
       m_code(new LineList(QStringLiteral("Programmtext"), this)),
       m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
@@ -170,10 +173,10 @@ RunWindow::RunWindow(RunModel &model)
     stepRow->addWidget(m_step);
     stepRow->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = m_layout;
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
-    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), this));
+    layout->addWidget(m_codeHeading);
     layout->addWidget(m_code);
     layout->addWidget(makeHeading(QStringLiteral("Zähler"), this));
     layout->addLayout(counterGrid);
@@ -181,6 +184,7 @@ RunWindow::RunWindow(RunModel &model)
     layout->addWidget(m_calls, 1);
     layout->addWidget(m_markers);
     layout->addLayout(stepRow);
+    layout->addLayout(m_optionRow);
 
     // Space steps the run from every control of the window but the check box, which it ticks.
     for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
@@ -225,6 +229,22 @@ void RunWindow::refresh()
     showCalls();
     showMarkers();
     showStepping();
+}
+
+void RunWindow::addAboveTimeline(QWidget *panel)
+{
+    m_layout->insertWidget(m_layout->indexOf(m_markers) + 1, panel);
+}
+
+void RunWindow::addOption(QWidget *control)
+{
+    m_optionRow->addWidget(control);
+}
+
+void RunWindow::setCodeHidden(bool hidden)
+{
+    m_codeHeading->setHidden(hidden);
+    m_code->setHidden(hidden);
 }
 
 int RunWindow::counter(const QString &name) const

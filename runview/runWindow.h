@@ -10,7 +10,9 @@
 #include <optional>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 
 namespace runview {
@@ -39,6 +41,12 @@ public:
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
+    // Room for more: a panel above the stepping row, a control in the options row below it.
+    void addAboveTimeline(QWidget *panel);
+    void addOption(QWidget *control);
+    // Hides the search's code, so that the moves alone show its rule.
+    void setCodeHidden(bool hidden);
+
     // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
     int counter(const QString &name) const;
 
@@ -70,7 +78,10 @@ private:
     // The first pause of a run is shown at once.
     bool m_firstPause = true;
     std::optional<Search> m_builtFor;
+    QVBoxLayout *m_layout;
+    QHBoxLayout *m_optionRow;
     QLabel *m_title;
+    QLabel *m_codeHeading;
     QLabel *m_phase;
     LineList *m_code;
     std::array<CounterField, 7> m_counters;
