@@ -1,21 +1,13 @@
 // Following the run step by step on its look ahead, and the questions' holds.
 #include "predictions.h"
 
-#include "messagePump.h"
-
 #include <climits>
 
 namespace runview {
 
-Predictions::Predictions(RunModel &model) : m_model(model)
-{
-    m_model.onStep = [this](RunModel::Step step) { this->step(step); };
-}
+Predictions::Predictions(RunModel &model) : m_model(model) { }
 
-Predictions::~Predictions()
-{
-    m_model.onStep = nullptr;
-}
+Predictions::~Predictions() = default;
 
 void Predictions::setOn(bool on)
 {
@@ -143,12 +135,11 @@ void Predictions::ask(const Question &question, bool hold)
 {
     m_since = 0;
     m_open = question;
+    m_holds = hold;
     m_result.reset();
     if (question.kind == Question::nextExit)
         numberExits(true);
     changed(Change::asked);
-    if (hold)
-        platform::waitUntil([this] { return !m_open; });
 }
 
 } // namespace runview

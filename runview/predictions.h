@@ -1,5 +1,5 @@
-// "Vorhersagen": following a run on its look ahead, holding it at a question until it is answered,
-// and keeping the score. No window.
+// "Vorhersagen": following a run on its look ahead, asking at the right moments and keeping the
+// score. No window and no waiting: whoever feeds it holds the run while `holding()`.
 #pragma once
 
 #include "question.h"
@@ -26,7 +26,12 @@ public:
     int every() const { return m_every; }
     void setEvery(int steps) { m_every = std::max(1, steps); }
 
+    // Fed by the run's model, step by step.
+    void step(RunModel::Step step);
+
     const std::optional<Question> &open() const { return m_open; }
+    // True while the open question holds the run: a question at a stop lets the stop wait.
+    bool holding() const { return m_open && m_holds; }
     // Takes the answer to the open question; false when none is open or the option is no option.
     bool answer(int option);
 
@@ -46,11 +51,9 @@ public:
     std::function<void(Change)> onChange;
 
 private:
-    void step(RunModel::Step step);
     // Matches the run's step with the next one ahead; false once the two part.
     bool follow(FutureStep::Kind kind, Cell cell = {});
     bool due() const { return m_on && m_since >= m_every && !m_lost; }
-    // Asks, and while `hold` waits until it is answered or taken back.
     void ask(const Question &question, bool hold);
     void withdraw();
     void numberExits(bool on);
@@ -71,6 +74,7 @@ private:
     std::size_t m_at = 0;
     int m_since = 0;
     std::optional<Question> m_open;
+    bool m_holds = false;
     std::optional<Result> m_result;
     int m_asked = 0;
     int m_right = 0;

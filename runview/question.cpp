@@ -25,19 +25,6 @@ Question make(Question::Kind kind, Search search, Cell at, int options, int answ
 
 } // namespace
 
-Direction directionBetween(Cell from, Cell to)
-{
-    if (to.row == from.row && to.col == from.col + 1)
-        return Direction::right;
-    if (to.row == from.row + 1 && to.col == from.col)
-        return Direction::down;
-    if (to.row == from.row && to.col == from.col - 1)
-        return Direction::left;
-    if (to.row == from.row - 1 && to.col == from.col)
-        return Direction::up;
-    return Direction::none;
-}
-
 std::optional<Question> nextCellQuestion(const FutureTrace &future, std::size_t at, bool complete,
                                          Search search, Cell cell)
 {
@@ -123,7 +110,7 @@ std::optional<Question> nextExitQuestion(const FutureTrace &future, std::size_t 
             Question question = make(Question::nextExit, search, calls.back().cell,
                                      int(exits.size()) + 1, int(exit - exits.begin()));
             question.backTo = calls[std::size_t(back)].cell;
-            question.onward = directionBetween(*question.backTo, *branch);
+            question.onward = directionTo(*question.backTo, *branch);
             return question;
         }
     }

@@ -47,6 +47,4 @@ std::optional<Question> nextExitQuestion(const FutureTrace &future, std::size_t 
 std::optional<Question> queenColumnQuestion(const FutureTrace &future, std::size_t at, int count,
                                             int row);
 
-Direction directionBetween(Cell from, Cell to);
-
 } // namespace runview

@@ -1,6 +1,8 @@
 // The questions' wording; every reason names what the test of the search's code found.
 #include "questionText.h"
 
+#include "runWording.h"
+
 namespace runview {
 
 namespace {

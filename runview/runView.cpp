@@ -1,6 +1,7 @@
 // Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
 #include "runView.h"
 
+#include "messagePump.h"
 #include "placement.h"
 #include "questionPanel.h"
 #include "runWindow.h"
@@ -21,12 +22,21 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
 {
+    // A question holds the run where it is asked, as a step does, until it is answered.
+    m_model.onStep = [this](RunModel::Step step) {
+        m_predictions.step(step);
+        if (m_predictions.holding())
+            platform::waitUntil([this] { return !m_predictions.holding(); });
+    };
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
 }
 
-RunView::~RunView() = default;
+RunView::~RunView()
+{
+    m_model.onStep = nullptr;
+}
 
 void RunView::open()
 {
