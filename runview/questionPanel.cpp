@@ -53,6 +53,7 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     bold.setBold(true);
     m_question->setFont(bold);
     m_question->setWordWrap(true);
+    m_question->setAccessibleName(QStringLiteral("Frage"));
     m_verdict->setWordWrap(true);
     m_verdict->setAccessibleName(QStringLiteral("Antwort"));
     m_score->setAccessibleName(QStringLiteral("Stand der Vorhersagen"));
@@ -62,6 +63,7 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     for (int i = 0; i < mostOptions; ++i) {
         auto *button = new QPushButton(m_optionBox);
         button->setAutoDefault(false);
+        button->setAccessibleName(QStringLiteral("Antwort %1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { m_predictions.answer(i); });
         optionLayout->addWidget(button);
         m_options.push_back(button);
@@ -178,6 +180,7 @@ void QuestionPanel::showQuestion()
             continue;
         const QString text = texts[int(i)];
         button->setText(QStringLiteral("%1  %2").arg(i + 1).arg(text));
+        button->setAccessibleName(button->text());
         const QChar letter = optionLetters(question)[int(i)];
         button->setAccessibleDescription(
             letter.isNull() ? QStringLiteral("Taste %1").arg(i + 1)
@@ -185,6 +188,7 @@ void QuestionPanel::showQuestion()
         told << QStringLiteral("%1 %2").arg(i + 1).arg(text);
     }
     m_question->setText(questionText(question));
+    m_question->setAccessibleName(m_question->text());
     m_verdict->clear();
     m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
     m_optionBox->show();
