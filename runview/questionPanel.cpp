@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,24 +59,26 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     m_verdict->setAccessibleName(QStringLiteral("Antwort"));
     m_score->setAccessibleName(QStringLiteral("Stand der Vorhersagen"));
 
-    auto *optionLayout = new QHBoxLayout(m_optionBox);
+    // The options in one row and "none" below them: the window stays narrow.
+    auto *optionLayout = new QGridLayout(m_optionBox);
     optionLayout->setContentsMargins(0, 0, 0, 0);
+    optionLayout->setSpacing(4);
     for (int i = 0; i < mostOptions; ++i) {
         auto *button = new QPushButton(m_optionBox);
         button->setAutoDefault(false);
         button->setAccessibleName(QStringLiteral("Antwort %1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { m_predictions.answer(i); });
-        optionLayout->addWidget(button);
         m_options.push_back(button);
     }
-    optionLayout->addStretch(1);
+    m_optionLayout = optionLayout;
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(2);
     layout->addWidget(m_question);
     layout->addWidget(m_optionBox);
     layout->addWidget(m_verdict);
-    layout->addWidget(m_score);
+    m_verdict->hide();
     hide();
 
     m_every->setRange(1, 999);
@@ -90,12 +93,14 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     row->addWidget(everyBefore);
     row->addWidget(m_every);
     row->addWidget(new QLabel(QStringLiteral("Schritte"), m_optionRow));
-    row->addSpacing(12);
+    row->addSpacing(8);
     row->addWidget(m_hideCode);
+    row->addSpacing(8);
+    row->addWidget(m_score);
     row->addStretch(1);
     connect(m_predict, &QCheckBox::toggled, this, [this](bool on) {
         m_predictions.setOn(on);
-        setVisible(on && (m_predictions.open() || m_predictions.asked() > 0));
+        setVisible(on && (m_predictions.open() || m_predictions.result()));
     });
     connect(m_every, &QSpinBox::valueChanged, this,
             [this](int steps) { m_predictions.setEvery(steps); });
@@ -152,12 +157,11 @@ void QuestionPanel::changed(Predictions::Change change)
         break;
     case Predictions::Change::withdrawn:
         m_keys->setOn(false);
-        m_question->clear();
-        m_optionBox->hide();
-        setVisible(m_predictions.on() && m_predictions.asked() > 0);
+        hide();
         break;
     case Predictions::Change::runBegun:
         m_keys->setOn(false);
+        m_score->clear();
         hide();
         break;
     case Predictions::Change::runEnded:
@@ -174,13 +178,25 @@ void QuestionPanel::showQuestion()
     QStringList told;
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         QPushButton *button = m_options[i];
-        const bool used = int(i) < texts.size();
+        const int option = int(i);
+        const bool used = option < texts.size();
+        m_optionLayout->removeWidget(button);
         button->setVisible(used);
         if (!used)
             continue;
-        const QString text = texts[int(i)];
-        button->setText(QStringLiteral("%1  %2").arg(i + 1).arg(text));
-        button->setAccessibleName(button->text());
+        const QString text = texts[option];
+        const bool none = option == texts.size() - 1;
+        // Where the option is its number, the number alone; "none" has a row of its own.
+        button->setText(!none && question.kind != Question::nextCell
+                            ? QString::number(i + 1)
+                            : QStringLiteral("%1 %2").arg(i + 1).arg(text));
+        if (question.kind == Question::nextExit && !none)
+            button->setText(text);
+        button->setAccessibleName(text);
+        if (none)
+            m_optionLayout->addWidget(button, 1, 0, 1, -1, Qt::AlignLeft);
+        else
+            m_optionLayout->addWidget(button, 0, option);
         const QChar letter = optionLetters(question)[int(i)];
         button->setAccessibleDescription(
             letter.isNull() ? QStringLiteral("Taste %1").arg(i + 1)
@@ -189,8 +205,7 @@ void QuestionPanel::showQuestion()
     }
     m_question->setText(questionText(question));
     m_question->setAccessibleName(m_question->text());
-    m_verdict->clear();
-    m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
+    m_verdict->hide();
     m_optionBox->show();
     show();
     m_keys->setOn(true);
@@ -203,6 +218,7 @@ void QuestionPanel::showResult()
     m_keys->setOn(false);
     const Predictions::Result &result = *m_predictions.result();
     m_optionBox->hide();
+    m_verdict->show();
     m_verdict->setText(verdictText(result.right()) + QLatin1Char(' ') + reasonText(result.question)
                        + QLatin1Char('.'));
     m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));

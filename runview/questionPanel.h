@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -56,6 +57,7 @@ private:
     QLabel *m_question;
     QWidget *m_optionBox;
     std::vector<QPushButton *> m_options;
+    QGridLayout *m_optionLayout;
     QLabel *m_verdict;
     QLabel *m_score;
     QWidget *m_optionRow;

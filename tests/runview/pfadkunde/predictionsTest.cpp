@@ -175,3 +175,135 @@ TEST_F(Predictions, EveryQuestionOfAWholeQueensRunHasTheAnswerTheRunGives)
         EXPECT_EQ(window->Ablauf->predictions().answeredRight(), int(record.asked.size()));
     }
 }
+
+TEST_F(Predictions, AnswersByClickDigitAndLetterGetTheirVerdictAndTheScoreIsReadOut)
+{
+    TestClock clock;
+    AnnouncementSpy spy;
+    window->HM11Click(window.get());
+    openView();
+    questionLog::turnOn(*window->Ablauf, 1);
+    Recorder record(*window->Ablauf, [this](runview::Cell c) { return openNeighbours(c); });
+    enum How { click, digit, letter };
+    struct Case
+    {
+        How how;
+        bool right;
+    };
+    const Case cases[] = {{click, true},  {click, false}, {digit, true},
+                          {digit, false}, {letter, true}, {letter, false}};
+    std::size_t next = 0;
+    QStringList verdicts;
+    int exits = 0;
+    runAnswering(record, [&](const Question &q) {
+        if (next == std::size(cases)) {
+            panel()->predictBox()->setChecked(false);
+            return;
+        }
+        if (q.kind == Question::nextExit) {
+            ++exits;
+            pressOption(q.answer);
+            return;
+        }
+        const Case c = cases[next++];
+        const int given = c.right ? q.answer : (q.answer + 1) % 4;
+        if (c.how == click)
+            userActions::click(panel()->optionButtons()[std::size_t(given)]);
+        else if (c.how == digit)
+            pressOption(given);
+        else
+            userActions::typeKey(Qt::Key(runview::optionLetters(q)[given].toUpper().unicode()));
+        verdicts << panel()->verdictLine()->text();
+    });
+    ASSERT_EQ(next, std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(verdicts[int(i)].startsWith(cases[i].right ? QStringLiteral("Richtig. ")
+                                                               : QStringLiteral("Nicht ganz. ")))
+            << verdicts[int(i)].toStdString();
+        EXPECT_TRUE(verdicts[int(i)].contains(QStringLiteral(", also geht es nach ")));
+    }
+    // The first mark, (6, 8), has the dead end to its right and the way on to its left.
+    EXPECT_EQ(verdicts[0],
+              QStringLiteral("Richtig. rechts ist frei, und die Suche versucht "
+                             "rechts zuerst, also geht es nach rechts."));
+    const QString score = QStringLiteral("%1 von %2 richtig").arg(3 + exits).arg(6 + exits);
+    EXPECT_EQ(panel()->scoreLine()->text(), score);
+    const QStringList told = spy.texts();
+    EXPECT_TRUE(told.contains(QStringLiteral("Welches Feld markiert die Suche als Nächstes? "
+                                             "1 rechts, 2 unten, 3 links, 4 oben, "
+                                             "5 keines – sie geht zurück")));
+    EXPECT_TRUE(told.contains(verdicts[1]));
+    EXPECT_EQ(told.last(), score) << "read out at the run's end";
+}
+
+TEST_F(Predictions, TheQueensReasonNamesTheTakenColumnAndTheDiagonal)
+{
+    pickQueens(0);
+    openView();
+    questionLog::turnOn(*window->Ablauf, 1);
+    Recorder record(*window->Ablauf, [this](runview::Cell c) { return freeColumns(c.row); });
+    QString second;
+    runAnswering(record, [&](const Question &q) {
+        pressOption(q.answer);
+        if (q.at.row == 2 && second.isEmpty())
+            second = panel()->verdictLine()->text();
+        if (!second.isEmpty())
+            panel()->predictBox()->setChecked(false);
+    });
+    EXPECT_EQ(second,
+              QStringLiteral("Richtig. Spalte 1 ist besetzt und Spalte 2 liegt auf der "
+                             "Diagonale einer Dame, also Spalte 3, die erste freie."));
+}
+
+TEST_F(Predictions, ClosingTheWindowMidQuestionAnswersNothingAndTurnsThemOff)
+{
+    TestClock clock;
+    window->HM11Click(window.get());
+    openView();
+    questionLog::turnOn(*window->Ablauf, 1);
+    Recorder record(*window->Ablauf, [this](runview::Cell c) { return openNeighbours(c); });
+    int seen = 0;
+    runAnswering(record, [&](const Question &) {
+        ++seen;
+        view()->close();
+    });
+    EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(panel()->predictBox()->isChecked());
+    EXPECT_FALSE(open().has_value());
+    EXPECT_EQ(window->Ablauf->predictions().asked(), 0);
+    EXPECT_TRUE(window->btnRed->isEnabled()) << "the run went on to its end";
+    EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
+}
+
+TEST_F(Predictions, AtAnExitTheMainWindowsKeysAnswerAndOpenTheGateOnlyAfterwards)
+{
+    TestClock clock;
+    window->HM11Click(window.get());
+    openView();
+    questionLog::turnOn(*window->Ablauf, 1);
+    Recorder record(*window->Ablauf, [this](runview::Cell c) { return openNeighbours(c); });
+    int exitQuestions = 0;
+    runAnswering(record, [&](const Question &q) {
+        if (q.kind != Question::nextExit) {
+            pressOption(q.answer);
+            return;
+        }
+        ++exitQuestions;
+        window->activateWindow();
+        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(window->panTor->isVisible());
+        // Space is the gate's key; it waits for the answer, as does a letter of no option.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_X})
+            userActions::typeKey(key);
+        EXPECT_TRUE(open().has_value());
+        EXPECT_TRUE(window->panTor->isVisible()) << "a key opened the gate behind the question";
+        pressOption(q.answer);
+        EXPECT_FALSE(open().has_value());
+        EXPECT_TRUE(window->panTor->isVisible()) << "the answer's key opened the gate too";
+        userActions::typeKey(Qt::Key_Space);
+        EXPECT_FALSE(window->panTor->isVisible()) << "the gate's key works again";
+    });
+    EXPECT_EQ(exitQuestions, 4);
+    EXPECT_EQ(window->Ablauf->predictions().answeredRight(), window->Ablauf->predictions().asked());
+}
