@@ -136,7 +136,6 @@ void Predictions::ask(const Question &question, bool hold)
     m_since = 0;
     m_open = question;
     m_holds = hold;
-    m_result.reset();
     if (question.kind == Question::nextExit)
         numberExits(true);
     changed(Change::asked);

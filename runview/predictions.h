@@ -41,7 +41,8 @@ public:
         int given;
         bool right() const { return given == question.answer; }
     };
-    // The last question answered in this run, shown until the next one is asked.
+    // The last question answered in this run: a run without pauses asks the next one at once, so
+    // its verdict stays on view until the next answer.
     const std::optional<Result> &result() const { return m_result; }
     // The score of the current or last run.
     int asked() const { return m_asked; }

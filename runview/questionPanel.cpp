@@ -7,11 +7,10 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace runview {
@@ -59,32 +58,40 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     m_verdict->setAccessibleName(QStringLiteral("Antwort"));
     m_score->setAccessibleName(QStringLiteral("Stand der Vorhersagen"));
 
-    // The options in one row and "none" below them: the window stays narrow.
-    auto *optionLayout = new QGridLayout(m_optionBox);
+    // Small buttons in one row, so that the window stays as narrow and as low as it is.
+    auto *optionLayout = new QHBoxLayout(m_optionBox);
     optionLayout->setContentsMargins(0, 0, 0, 0);
     optionLayout->setSpacing(4);
     for (int i = 0; i < mostOptions; ++i) {
-        auto *button = new QPushButton(m_optionBox);
-        button->setAutoDefault(false);
+        auto *button = new QToolButton(m_optionBox);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setCheckable(true);
+        optionLayout->addWidget(button);
         button->setAccessibleName(QStringLiteral("Antwort %1").arg(i + 1));
-        connect(button, &QPushButton::clicked, this, [this, i] { m_predictions.answer(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { m_predictions.answer(i); });
         m_options.push_back(button);
     }
-    m_optionLayout = optionLayout;
+    optionLayout->addStretch(1);
+    // The panel keeps its height from question to verdict: the window does not jump.
+    m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
+    m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(2);
-    layout->addWidget(m_question);
+    auto *questionRow = new QHBoxLayout;
+    questionRow->addWidget(m_question, 1);
+    questionRow->addWidget(m_score, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(questionRow);
     layout->addWidget(m_optionBox);
     layout->addWidget(m_verdict);
-    m_verdict->hide();
     hide();
 
     m_every->setRange(1, 999);
     m_every->setValue(m_predictions.every());
     m_every->setAccessibleName(QStringLiteral("alle … Schritte"));
     m_every->setToolTip(QStringLiteral("Höchstens eine Frage in so vielen Schritten"));
+    m_every->setSuffix(QStringLiteral(" Schritte"));
     auto *everyBefore = new QLabel(QStringLiteral("&alle"), m_optionRow);
     everyBefore->setBuddy(m_every);
     auto *row = new QHBoxLayout(m_optionRow);
@@ -92,11 +99,8 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     row->addWidget(m_predict);
     row->addWidget(everyBefore);
     row->addWidget(m_every);
-    row->addWidget(new QLabel(QStringLiteral("Schritte"), m_optionRow));
     row->addSpacing(8);
     row->addWidget(m_hideCode);
-    row->addSpacing(8);
-    row->addWidget(m_score);
     row->addStretch(1);
     connect(m_predict, &QCheckBox::toggled, this, [this](bool on) {
         m_predictions.setOn(on);
@@ -177,26 +181,24 @@ void QuestionPanel::showQuestion()
     const QStringList texts = optionTexts(question);
     QStringList told;
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        QPushButton *button = m_options[i];
+        QToolButton *button = m_options[i];
         const int option = int(i);
         const bool used = option < texts.size();
-        m_optionLayout->removeWidget(button);
         button->setVisible(used);
         if (!used)
             continue;
         const QString text = texts[option];
         const bool none = option == texts.size() - 1;
-        // Where the option is its number, the number alone; "none" has a row of its own.
-        button->setText(!none && question.kind != Question::nextCell
-                            ? QString::number(i + 1)
-                            : QStringLiteral("%1 %2").arg(i + 1).arg(text));
-        if (question.kind == Question::nextExit && !none)
+        // A column is its number alone, an exit its name: each says its key already.
+        if (none || question.kind == Question::nextCell)
+            button->setText(QStringLiteral("%1 %2").arg(i + 1).arg(text));
+        else if (question.kind == Question::nextExit)
             button->setText(text);
-        button->setAccessibleName(text);
-        if (none)
-            m_optionLayout->addWidget(button, 1, 0, 1, -1, Qt::AlignLeft);
         else
-            m_optionLayout->addWidget(button, 0, option);
+            button->setText(QString::number(i + 1));
+        button->setAccessibleName(text);
+        button->setEnabled(true);
+        button->setChecked(false);
         const QChar letter = optionLetters(question)[int(i)];
         button->setAccessibleDescription(
             letter.isNull() ? QStringLiteral("Taste %1").arg(i + 1)
@@ -205,7 +207,7 @@ void QuestionPanel::showQuestion()
     }
     m_question->setText(questionText(question));
     m_question->setAccessibleName(m_question->text());
-    m_verdict->hide();
+    m_verdict->setText(resultText());
     m_optionBox->show();
     show();
     m_keys->setOn(true);
@@ -213,14 +215,25 @@ void QuestionPanel::showQuestion()
                        m_question->text() + QLatin1Char(' ') + told.join(QStringLiteral(", ")));
 }
 
+QString QuestionPanel::resultText() const
+{
+    const std::optional<Predictions::Result> &result = m_predictions.result();
+    if (!result)
+        return {};
+    return verdictText(result->right()) + QLatin1Char(' ') + reasonText(result->question)
+        + QLatin1Char('.');
+}
+
 void QuestionPanel::showResult()
 {
     m_keys->setOn(false);
-    const Predictions::Result &result = *m_predictions.result();
-    m_optionBox->hide();
-    m_verdict->show();
-    m_verdict->setText(verdictText(result.right()) + QLatin1Char(' ') + reasonText(result.question)
-                       + QLatin1Char('.'));
+    // The options stay, the one given pressed, so that the verdict reads beside the question.
+    const int given = m_predictions.result()->given;
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        m_options[i]->setChecked(int(i) == given);
+        m_options[i]->setEnabled(false);
+    }
+    m_verdict->setText(resultText());
     m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
     platform::announce(m_verdict, m_verdict->text());
 }

@@ -10,9 +10,8 @@
 #include <vector>
 
 class QCheckBox;
-class QGridLayout;
 class QLabel;
-class QPushButton;
+class QToolButton;
 class QSpinBox;
 
 namespace platform {
@@ -32,7 +31,7 @@ public:
     ~QuestionPanel() override;
 
     QLabel *questionLine() const { return m_question; }
-    const std::vector<QPushButton *> &optionButtons() const { return m_options; }
+    const std::vector<QToolButton *> &optionButtons() const { return m_options; }
     QLabel *verdictLine() const { return m_verdict; }
     QLabel *scoreLine() const { return m_score; }
 
@@ -49,6 +48,7 @@ private:
     void changed(Predictions::Change change);
     void showQuestion();
     void showResult();
+    QString resultText() const;
     void takeKey(int key);
 
     Predictions &m_predictions;
@@ -56,8 +56,7 @@ private:
     platform::KeyClaim *m_keys;
     QLabel *m_question;
     QWidget *m_optionBox;
-    std::vector<QPushButton *> m_options;
-    QGridLayout *m_optionLayout;
+    std::vector<QToolButton *> m_options;
     QLabel *m_verdict;
     QLabel *m_score;
     QWidget *m_optionRow;

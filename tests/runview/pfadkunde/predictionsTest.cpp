@@ -10,7 +10,7 @@
 #include "testClock.h"
 
 #include <QAbstractItemView>
-#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
