@@ -207,7 +207,9 @@ void QuestionPanel::showQuestion()
     }
     m_question->setText(questionText(question));
     m_question->setAccessibleName(m_question->text());
+    // The last verdict, greyed, stays for a moment that a run without pauses would not give it.
     m_verdict->setText(resultText());
+    m_verdict->setEnabled(false);
     m_optionBox->show();
     show();
     m_keys->setOn(true);
@@ -234,6 +236,7 @@ void QuestionPanel::showResult()
         m_options[i]->setEnabled(false);
     }
     m_verdict->setText(resultText());
+    m_verdict->setEnabled(true);
     m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
     platform::announce(m_verdict, m_verdict->text());
 }
