@@ -35,7 +35,7 @@ protected:
         std::memcpy(Board, stored.rows, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
 
     void TearDown() override { window.reset(); }

@@ -291,7 +291,7 @@ TEST_F(Predictions, AtAnExitTheMainWindowsKeysAnswerAndOpenTheGateOnlyAfterwards
         }
         ++exitQuestions;
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         ASSERT_TRUE(window->panTor->isVisible());
         // Space is the gate's key; it waits for the answer, as does a letter of no option.
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_X})
