@@ -15,12 +15,6 @@ QString inWords(const QStringList &parts)
         + parts.last();
 }
 
-QString callName(Search search, Cell cell)
-{
-    return search == Search::tileWalk ? QStringLiteral("Suche(%1, %2)").arg(cell.col).arg(cell.row)
-                                      : QStringLiteral("Suche(%1, %2)").arg(cell.row).arg(cell.col);
-}
-
 QString neighbourFound(Search search, Direction direction, Found found)
 {
     const QString where = directionWord(direction);

@@ -5,6 +5,7 @@
 #include "placement.h"
 #include "questionPanel.h"
 #include "runWindow.h"
+#include "timeline.h"
 #include "windowKeys.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 } // namespace
 
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
-    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
+    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch)), m_lookBack(m_model)
 {
     // A question holds the run where it is asked, as a step does, until it is answered.
     m_model.onStep = [this](RunModel::Step step) {
@@ -38,10 +39,16 @@ RunView::~RunView()
     m_model.onStep = nullptr;
 }
 
+void RunView::setCellPainter(LookBack::CellPainter painter)
+{
+    m_lookBack.setCellPainter(std::move(painter));
+}
+
 void RunView::open()
 {
     if (!m_window) {
-        m_window = std::make_unique<RunWindow>(m_model);
+        m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
+        m_window->timeline()->setReplayPause(m_replayPause);
         RunWindow *window = m_window.get();
         m_questions = new QuestionPanel(
             m_predictions, m_owner, [window] { window->refresh(); }, window);

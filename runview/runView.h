@@ -2,6 +2,7 @@
 #pragma once
 
 #include "futureTrace.h"
+#include "lookBack.h"
 #include "predictions.h"
 #include "runModel.h"
 
@@ -28,6 +29,11 @@ public:
     Predictions &predictions() { return m_predictions; }
     // How the questions of "Vorhersagen" learn their answers and show exits on the board.
     void setLookAhead(LookAhead lookAhead) { m_predictions.setLookAhead(std::move(lookAhead)); }
+    LookBack &lookBack() { return m_lookBack; }
+    // How the program's board shows a cell of an earlier step; see LookBack.
+    void setCellPainter(LookBack::CellPainter painter);
+    // The pause of a replay, in milliseconds: the program's step pause.
+    void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
@@ -38,9 +44,11 @@ public:
 private:
     QWidget *m_owner;
     RunModel m_model;
+    LookBack m_lookBack;
     Predictions m_predictions {m_model};
     std::unique_ptr<RunWindow> m_window;
     QuestionPanel *m_questions = nullptr;
+    std::function<std::int32_t()> m_replayPause;
 };
 
 } // namespace runview

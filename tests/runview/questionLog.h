@@ -100,7 +100,8 @@ private:
         if (!m_model.openCalls().empty())
             t.cell = m_model.openCalls().back().cell;
         if (m_model.search() == runview::Search::queens && t.cell.row > 1)
-            t.queenAbove = m_model.queenColumn(step == Step::call ? t.cell.row - 1 : t.cell.row);
+            t.queenAbove
+                = m_model.markers().columnOf(step == Step::call ? t.cell.row - 1 : t.cell.row);
         const bool queens = m_model.search() == runview::Search::queens;
         if (queens ? step == Step::call
                    : step == Step::pause && !m_model.openCalls().empty()
