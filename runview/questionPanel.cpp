@@ -87,6 +87,9 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     layout->addWidget(m_verdict);
     hide();
 
+    m_predict->setAccessibleDescription(
+        QStringLiteral("Die Suche fragt nach ihrem nächsten Schritt. Antwort mit der Ziffer oder "
+                       "dem Anfangsbuchstaben, auch im Hauptfenster"));
     m_every->setRange(1, 999);
     m_every->setValue(m_predictions.every());
     m_every->setAccessibleName(QStringLiteral("alle … Schritte"));
