@@ -183,6 +183,9 @@ TEST_F(Predictions, AnswersByClickDigitAndLetterGetTheirVerdictAndTheScoreIsRead
     window->HM11Click(window.get());
     openView();
     questionLog::turnOn(*window->Ablauf, 1);
+    // The teacher's switch: the moves alone are to show the rule.
+    panel()->hideCodeBox()->click();
+    EXPECT_FALSE(view()->codeList()->isVisible());
     Recorder record(*window->Ablauf, [this](runview::Cell c) { return openNeighbours(c); });
     enum How { click, digit, letter };
     struct Case
