@@ -28,8 +28,11 @@ RunView::~RunView() = default;
 
 void RunView::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model);
+        // F5, Esc, F1 and the gate's keys work from here as from the program's window.
+        platform::lendKeys(m_owner, m_window.get());
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {
@@ -43,8 +46,10 @@ void RunView::open()
     window->raise();
     if (!m_model.running())
         window->activateWindow();
-    else if (active && active != window)
-        // Some window systems activate every window shown; the run keeps the keyboard.
+    else if (active && active != window && QApplication::activeWindow() != active)
+        // Some window systems activate every window shown; the run keeps the keyboard. A window
+        // that still has it is not activated again: some window managers raise the window they
+        // activate, over "Ablauf".
         active->activateWindow();
 }
 

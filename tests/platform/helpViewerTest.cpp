@@ -145,6 +145,24 @@ TEST_F(HelpViewerTest, JumpOpensBesideTheOwnerAtTheTopic)
     EXPECT_LT(anchor.top(), 30) << "the topic's heading stands at the top of the page";
 }
 
+// The help takes the keyboard, as a help viewer does; Escape closes it, wherever its focus is, and
+// gives the keyboard back to the window that asked for the help.
+TEST_F(HelpViewerTest, EscapeClosesItAndTheOwnerGetsTheKeyboardBack)
+{
+    writeFile(helpName, helpFile(allTopics));
+    m_button->setFocus();
+    for (int jump = 0; jump < 2; ++jump) {
+        platform::helpJump(m_button, helpName, QStringLiteral("IDH_1000"));
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_TRUE(userActions::waitFor([viewer] { return viewer->isActiveWindow(); }));
+        viewer->browser()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible()) << "jump " << jump;
+        EXPECT_TRUE(userActions::waitFor([this] { return m_owner.isActiveWindow(); }));
+        EXPECT_EQ(QApplication::focusWidget(), m_button);
+    }
+}
+
 TEST_F(HelpViewerTest, TheHelpGoesWithTheWindowThatAskedForIt)
 {
     writeFile(helpName, helpFile(allTopics));
