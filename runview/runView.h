@@ -3,7 +3,9 @@
 
 #include "runModel.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -28,10 +30,17 @@ public:
     // The window, or nullptr before it was first opened.
     RunWindow *window() const { return m_window.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *m_owner;
     RunModel m_model;
     std::unique_ptr<RunWindow> m_window;
+    // The window that had the keyboard when the window was shown during a run, for as long as a
+    // window system may still activate the new window by itself.
+    QPointer<QWidget> m_keyboardOwner;
+    QDeadlineTimer m_giveBackUntil;
 };
 
 } // namespace runview
