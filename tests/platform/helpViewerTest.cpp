@@ -1,6 +1,7 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
 #include "helpViewer.h"
 #include "announcementSpy.h"
+#include "helpFile.h"
 #include "messagePump.h"
 #include "tick.h"
 #include "userActions.h"
@@ -320,6 +321,10 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
                        "</body></html>");
          },
          prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Per cent is no length: this one scales the lines tenfold.
+        {"line height beyond reason",
+         [] { writeFile(helpName, helpFile(allTopics, "<style>p {line-height:1000%}</style>")); },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
         {"huge",
          [] {
              QFile file(helpName);
@@ -359,6 +364,25 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
         platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
         EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
         EXPECT_TRUE(viewer->notice().isEmpty());
+    }
+}
+
+// A long help file that spaces its lines in per cent, as style sheets do, is read: a percentage
+// is no length in pixels, and its paragraphs are too many for it to count as one.
+TEST_F(HelpViewerTest, ALongFileWithLineHeightsInPerCentIsShown)
+{
+    for (const char *spacing : {"150%", "20px"}) {
+        SCOPED_TRACE(spacing);
+        QByteArray html
+            = helpFile(allTopics, QByteArray("<style>p {line-height:") + spacing + ";}</style>");
+        const QByteArray paragraph = "<p>Ein Satz.</p>";
+        html.insert(html.lastIndexOf("</body>"), paragraph.repeated(189 * 1024 / paragraph.size()));
+        ASSERT_GT(html.size(), 189 * 1024);
+        ASSERT_LT(html.size(), platform::maxHelpFileSize);
+        writeFile(helpName, html);
+        platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+        EXPECT_EQ(platform::helpViewer()->notice(), QString());
+        EXPECT_EQ(platform::helpViewer()->topic(), QStringLiteral("IDH_2000"));
     }
 }
 
