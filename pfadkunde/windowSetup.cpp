@@ -7,11 +7,15 @@
 #include "label.h"
 #include "listBox.h"
 #include "panel.h"
+#include "programPicture.h"
 #include "runView.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
 #include "windowKeys.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -37,6 +41,8 @@ TfrmPfadkunde::TfrmPfadkunde()
 void TfrmPfadkunde::CreateControls()
 {
     setCaption(QString::fromUtf8(CaptionText));
+    // The torch of the title screen, in the title bar and on the task bar.
+    setWindowIcon(QIcon(QPixmap::fromImage(programPicture())));
     setColor(colors::maroon);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
     setBorderIcons(platform::NoBorderIcons);

@@ -302,3 +302,32 @@ XWindow XSession::transientFor(XWindow window) const
     Window owner = 0;
     return XGetTransientForHint(m_display, window, &owner) ? owner : 0;
 }
+
+QImage XSession::icon(XWindow window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QImage result;
+    // Width, height, then the pixels as ARGB, each a long; a small icon is well within the length.
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_ICON"), 0, 1 << 16, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count >= 2) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        const unsigned long w = values[0];
+        const unsigned long h = values[1];
+        if (w > 0 && h > 0 && w <= 1024 && h <= 1024 && count >= 2 + w * h) {
+            result = QImage(int(w), int(h), QImage::Format_ARGB32);
+            for (unsigned long y = 0; y < h; ++y) {
+                for (unsigned long x = 0; x < w; ++x)
+                    result.setPixel(int(x), int(y), QRgb(values[2 + y * w + x] & 0xffffffff));
+            }
+        }
+    }
+    if (data)
+        XFree(data);
+    return result;
+}

@@ -65,6 +65,9 @@ public:
     // The names of the window's _NET_WM_WINDOW_TYPE atoms, first choice first.
     QStringList windowTypes(XWindow window) const;
     XWindow transientFor(XWindow window) const;
+    // The first picture of the window's _NET_WM_ICON, which task bars and title bars show; a null
+    // image if it has none.
+    QImage icon(XWindow window) const;
 
 private:
     void takeEvents(int waitMs);
