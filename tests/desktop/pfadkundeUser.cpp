@@ -64,7 +64,9 @@ bool PfadkundeUser::gateShown() const
 
 void PfadkundeUser::waitForGate()
 {
-    ASSERT_TRUE(waitUntil([&] { return gateShown(); })) << "no gate";
+    ASSERT_TRUE(waitUntil([&] { return gateShown(); }))
+        << "no gate; its place shows "
+        << m_session.pixel(m_main, client(470, 463)).name().toStdString();
 }
 
 void PfadkundeUser::openGate()
@@ -83,11 +85,24 @@ void PfadkundeUser::askToClose()
 void PfadkundeUser::openHelp()
 {
     m_session.click(m_main, client(152, 463));
-    ASSERT_NE(
-        m_session.waitForWindow(
-            m_program.pid(),
-            [&](XWindow w) { return m_session.title(w).startsWith(QStringLiteral("Hilfe")); }),
-        0u);
+    ASSERT_NE(helpWindow(), 0u);
+}
+
+XWindow PfadkundeUser::helpWindow() const
+{
+    return m_session.waitForWindow(m_program.pid(), [&](XWindow w) {
+        return m_session.title(w).startsWith(QStringLiteral("Hilfe"));
+    });
+}
+
+void PfadkundeUser::closeHelp()
+{
+    const XWindow help = helpWindow();
+    ASSERT_NE(help, 0u);
+    m_session.focus(help);
+    sleepMs(50);
+    m_session.chord({XK_Escape});
+    ASSERT_TRUE(m_session.waitForUnmap(help)) << "Escape did not close the help";
 }
 
 void PfadkundeUser::finishRun()

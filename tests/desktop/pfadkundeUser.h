@@ -25,6 +25,8 @@ public:
     void openGate();
     void askToClose();
     void openHelp();
+    // Escape in the help window, which the user has clicked into.
+    void closeHelp();
     // The maze has four exits; after the last gate the closing sound plays, then the run ends.
     void finishRun();
     void stop();
@@ -32,6 +34,7 @@ public:
 
 private:
     QPoint client(int x, int y) const { return {x, y + m_menuHeight}; }
+    XWindow helpWindow() const;
 
     XSession &m_session;
     RunningProgram &m_program;

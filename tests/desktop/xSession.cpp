@@ -204,6 +204,12 @@ void XSession::chord(const std::vector<unsigned long> &keysyms)
     XFlush(m_display);
 }
 
+void XSession::focus(XWindow window)
+{
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    XFlush(m_display);
+}
+
 void XSession::requestClose(XWindow window)
 {
     XEvent event {};

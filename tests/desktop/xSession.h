@@ -44,6 +44,8 @@ public:
     void click(XWindow window, QPoint at, unsigned button = 1);
     // Presses the keys in order and releases them in reverse, like a chord (Alt, then I).
     void chord(const std::vector<unsigned long> &keysyms);
+    // Gives the keyboard to the window, as a window manager does when the user clicks it.
+    void focus(XWindow window);
     // What the window manager sends for the close box or Alt+F4.
     void requestClose(XWindow window);
     QColor pixel(XWindow window, QPoint at) const;
