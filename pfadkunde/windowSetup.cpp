@@ -10,6 +10,7 @@
 #include "mazeEditor.h"
 #include "ownMaze.h"
 #include "panel.h"
+#include "programPicture.h"
 #include "runView.h"
 #include "searchAhead.h"
 #include "speedButton.h"
@@ -18,6 +19,8 @@
 #include "windowKeys.h"
 
 #include <utility>
+#include <QIcon>
+#include <QPixmap>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -49,6 +52,8 @@ TfrmPfadkunde::~TfrmPfadkunde()
 void TfrmPfadkunde::CreateControls()
 {
     setCaption(QString::fromUtf8(CaptionText));
+    // The torch of the title screen, in the title bar and on the task bar.
+    setWindowIcon(QIcon(QPixmap::fromImage(programPicture())));
     setColor(colors::maroon);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
     setBorderIcons(platform::NoBorderIcons);
