@@ -18,9 +18,9 @@
 #include "trackBar.h"
 #include "windowKeys.h"
 
-#include <utility>
 #include <QIcon>
 #include <QPixmap>
+#include <utility>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -53,7 +53,7 @@ void TfrmPfadkunde::CreateControls()
 {
     setCaption(QString::fromUtf8(CaptionText));
     // The torch of the title screen, in the title bar and on the task bar.
-    setWindowIcon(QIcon(QPixmap::fromImage(programPicture())));
+    setWindowIcon(QIcon(QPixmap::fromImage(pfadkunde::programPicture())));
     setColor(colors::maroon);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
     setBorderIcons(platform::NoBorderIcons);

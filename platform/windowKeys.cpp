@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QVariant>

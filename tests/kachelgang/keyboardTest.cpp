@@ -70,7 +70,7 @@ TEST_F(Keyboard, WholeWalkAndCloseWithTabSpaceAndEnter)
 TEST_F(Keyboard, InputMadeBeforeWeiterShowsDoesNotPressIt)
 {
     TestClock clock;
-    ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     const int pausesBeforeTheExit = 133;
     clock.onIdle = [&] {
         if (clock.idleCount() != pausesBeforeTheExit)

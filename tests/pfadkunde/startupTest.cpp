@@ -141,7 +141,7 @@ TEST_F(Startup, MainWindowLayoutAndTexts)
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     // The window's icon is the torch of the title screen.
     EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
-              programPicture().convertToFormat(QImage::Format_RGB32));
+              pfadkunde::programPicture().convertToFormat(QImage::Format_RGB32));
 
     const std::pair<QWidget *, QRect> controls[] = {
         {window->TitelIcon, {56, 64, 120, 120}},     {window->Schaltleiste, {0, 448, 632, 30}},

@@ -155,11 +155,11 @@ TEST_F(HelpViewerTest, EscapeClosesItAndTheOwnerGetsTheKeyboardBack)
     for (int jump = 0; jump < 2; ++jump) {
         platform::helpJump(m_button, helpName, QStringLiteral("IDH_1000"));
         platform::HelpViewer *viewer = platform::helpViewer();
-        ASSERT_TRUE(userActions::waitFor([viewer] { return viewer->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return viewer->isActiveWindow(); }));
         viewer->browser()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(viewer->isVisible()) << "jump " << jump;
-        EXPECT_TRUE(userActions::waitFor([this] { return m_owner.isActiveWindow(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_owner.isActiveWindow(); }));
         EXPECT_EQ(QApplication::focusWidget(), m_button);
     }
 }

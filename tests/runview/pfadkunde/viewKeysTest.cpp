@@ -7,13 +7,14 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
 // A key typed where the keyboard is: in the view, to its control that has the focus.
 void typeInView(runview::RunWindow *view, Qt::Key key)
 {
-    ASSERT_TRUE(userActions::waitFor([view] { return view->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isActiveWindow(); }));
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == view ? focus : view, key);
 }
@@ -27,7 +28,7 @@ TEST_F(ViewKeys, TheProgramsKeysActFromTheViewWhicheverOfItsControlsHasTheFocus)
     TestClock clock;
     window->HM11Click(window.get());
     ASSERT_NO_FATAL_FAILURE(openView());
-    ASSERT_TRUE(userActions::waitFor([this] { return view()->isActiveWindow(); }))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }))
         << "outside a run the view gets the keyboard";
 
     typeInView(view(), Qt::Key_F1);
