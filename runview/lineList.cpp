@@ -129,6 +129,7 @@ void LineList::setLine(int index, const QString &text)
     if (index == count()) {
         m_lines.push_back({text, QStaticText(text)});
         m_lines.back().laidOut.setTextFormat(Qt::PlainText);
+        fitFont();
         tellCountChanged();
         return;
     }
@@ -137,6 +138,7 @@ void LineList::setLine(int index, const QString &text)
         return;
     entry.text = text;
     entry.laidOut.setText(text);
+    fitFont();
     updateRow(index);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -172,7 +174,7 @@ QSize LineList::sizeHint() const
 
 QSize LineList::minimumSizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 6};
+    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 4};
 }
 
 int LineList::rowHeight() const
@@ -200,9 +202,47 @@ QRect LineList::rowRect(int index) const
     return {0, row * rowHeight(), width(), rowHeight()};
 }
 
+void LineList::setShrinksToFit(int smallestPixelSize)
+{
+    m_smallestPixelSize = smallestPixelSize;
+    fitFont();
+}
+
+void LineList::fitFont()
+{
+    QFont fitted = font();
+    if (m_smallestPixelSize > 0 && fitted.pixelSize() > 0) {
+        const QFontMetrics metrics(fitted);
+        int widest = 0;
+        for (const Line &entry : m_lines)
+            widest = std::max(widest, metrics.horizontalAdvance(entry.text));
+        const int room = width() - 2 * margin;
+        if (widest > room && room > 0)
+            fitted.setPixelSize(std::max(m_smallestPixelSize, fitted.pixelSize() * room / widest));
+    }
+    if (fitted != m_drawnFont) {
+        m_drawnFont = fitted;
+        update();
+    }
+}
+
+void LineList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitFont();
+}
+
+void LineList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitFont();
+}
+
 void LineList::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    painter.setFont(m_drawnFont);
     painter.fillRect(event->rect(), palette().base());
     const int first = firstShown();
     const int last = std::min(count(), first + shownRows() + 1);

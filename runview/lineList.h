@@ -2,6 +2,7 @@
 // many times a second. Screen readers get it as a list of items.
 #pragma once
 
+#include <QFont>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,9 @@ public:
     void setMarked(int index);
     // When the entries do not all fit, show the last ones; the wheel and the arrow keys look back.
     void setFollowsEnd(bool follows) { m_followsEnd = follows; }
+    // When an entry is wider than the list, draw all in a smaller font, down to this pixel size,
+    // so that a narrow window still shows whole lines.
+    void setShrinksToFit(int smallestPixelSize);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +41,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -50,11 +56,14 @@ private:
     void scrollBack(int rows);
     void updateRow(int index);
     void tellCountChanged();
+    void fitFont();
 
     std::vector<Line> m_lines;
     int m_marked = -1;
     bool m_followsEnd = false;
     int m_back = 0;
+    int m_smallestPixelSize = 0;
+    QFont m_drawnFont;
 };
 
 } // namespace runview

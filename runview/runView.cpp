@@ -12,7 +12,7 @@ namespace runview {
 
 namespace {
 
-constexpr platform::SideWindowSize windowSize {440, 360, 680};
+constexpr platform::SideWindowSize windowSize {440, 380, 680};
 
 } // namespace
 

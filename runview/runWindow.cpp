@@ -128,6 +128,7 @@ RunWindow::RunWindow(RunModel &model)
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
+    m_code->setShrinksToFit(9);
     m_calls->setFollowsEnd(true);
 
     auto *counterGrid = new QGridLayout;
@@ -171,6 +172,9 @@ RunWindow::RunWindow(RunModel &model)
     stepRow->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
+    // Close rows, so that the window fits a projector's screen beside the board.
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
     layout->addWidget(makeHeading(QStringLiteral("Programmtext"), this));
