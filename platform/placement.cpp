@@ -175,7 +175,8 @@ QMargins frameOf(const QWidget *window, const QWidget *owner)
 }
 
 // Window systems differ in whether a window not yet framed is placed by its frame or by its
-// inside; once its frame has come, the window goes where it was meant to.
+// inside, and a frame may not be known yet; once it has come, the window takes the place and
+// size it was meant to have.
 class FrameKeeper : public QObject
 {
     Q_OBJECT
@@ -190,14 +191,20 @@ public:
     {
         auto *window = static_cast<QWidget *>(watched);
         const QEvent::Type type = event->type();
-        const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
-        if ((type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize) || !framed)
+        const QRect frame = window->frameGeometry();
+        const QRect inside = window->geometry();
+        if ((type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
+            || !window->isVisible() || frame == inside)
             return false;
-        if (window->frameGeometry().topLeft() == m_frame.topLeft() || m_corrections == 3) {
+        if (frame == m_frame || m_corrections == 3) {
             deleteLater();
         } else {
             ++m_corrections;
-            QTimer::singleShot(0, window, [window, at = m_frame.topLeft()] { window->move(at); });
+            const QSize size = m_frame.size() - (frame.size() - inside.size());
+            QTimer::singleShot(0, window, [window, at = m_frame.topLeft(), size] {
+                window->resize(size);
+                window->move(at);
+            });
         }
         return false;
     }

@@ -1,59 +1,14 @@
-// The state of a traced run: its open calls, its counters and where it waits. No window.
+// The state of a traced run, live and recorded: its open calls, its counters, where it waits,
+// and the record of every step. No window.
 #pragma once
 
-#include "searchCode.h"
-
-#include <QString>
+#include "runRecord.h"
+#include "runState.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace runview {
-
-struct Cell
-{
-    std::int32_t row = 0;
-    std::int32_t col = 0;
-};
-
-enum class Direction { none, right, down, left, up };
-
-// "rechts", "unten", "links", "oben"; empty for none.
-QString directionWord(Direction direction);
-
-struct OpenCall
-{
-    Cell cell;
-    int callsMade = 0;
-    // Where its latest call went, from this call's cell.
-    Direction trying = Direction::none;
-    bool marked = false;
-};
-
-enum class Phase { noRun, running, pause, stop, finished };
-
-// The queens' markers where the program keeps them; the model only reads them.
-struct QueensMarkers
-{
-    const std::uint8_t *queenColumn = nullptr; // by row, 1..count
-    const std::uint8_t *columnTaken = nullptr; // by column, 1..count
-    const std::uint8_t *sumTaken = nullptr; // by row + column, 2..2 count
-    const std::uint8_t *diffTaken = nullptr; // by row - column + diffBias
-    int diffBias = 0;
-    std::int32_t count = 0;
-};
-
-struct Counters
-{
-    int calls = 0;
-    int greatestDepth = 0;
-    int markedNow = 0;
-    int entered = 0;
-    int pauses = 0;
-    // Exits reached, or solutions shown.
-    int stops = 0;
-};
 
 class RunModel
 {
@@ -63,31 +18,43 @@ public:
     RunModel(const RunModel &) = delete;
     RunModel &operator=(const RunModel &) = delete;
 
-    // Fed by the traces of runTrace.h.
-    void beginRun(Search search, const QueensMarkers &markers = {});
+    // Fed by the traces of runTrace.h. `board` is the board as the run finds it, `queens` the
+    // number of queens of a queens' run.
+    void beginRun(Search search, const Board &board = {}, std::int32_t queens = 0);
     void endRun();
     void enterCall(Cell cell);
     void leaveCall();
+    void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
+    void noteQueen(std::int32_t row, std::int32_t col, bool placed);
+    void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
     void notePause();
     void beginStop();
     void endStop();
 
     Search search() const;
-    Phase phase() const { return m_phase; }
-    bool running() const { return m_phase != Phase::noRun && m_phase != Phase::finished; }
+    const RunState &state() const { return m_state; }
+    Phase phase() const { return m_state.phase; }
+    bool running() const { return phase() != Phase::noRun && phase() != Phase::finished; }
     // The line of the search's code being executed, or -1.
-    int codeLine() const { return m_line; }
-    const std::vector<OpenCall> &openCalls() const { return m_calls; }
-    int depth() const { return int(m_calls.size()); }
-    const Counters &counters() const { return m_counters; }
-    // Every placement leads to the next row's call or to a solution.
-    int queensSet() const { return m_counters.calls - 1 + m_counters.stops; }
-    const QueensMarkers &markers() const { return m_markers; }
-
-    // One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5".
-    QString callText(std::size_t index) const;
+    int codeLine() const { return m_state.line; }
+    const std::vector<OpenCall> &openCalls() const { return m_state.calls; }
+    int depth() const { return m_state.depth(); }
+    const Counters &counters() const { return m_state.counters; }
+    int queensSet() const { return m_state.queensSet(); }
+    const QueensMarkers &markers() const { return m_state.queens; }
     // The lowest index of the open calls whose text may have changed since the last call.
     std::size_t takeChangedFrom();
+
+    // Every step of the latest run, kept until the next run begins.
+    const RunRecord &record() const { return m_record; }
+    // The limit of the next run's record.
+    void setStepLimit(std::size_t limit) { m_stepLimit = limit; }
+
+    // While the user looks at an earlier step, the run is held before its next event.
+    bool lookingBack() const { return m_lookingBack; }
+    void setLookingBack(bool on);
+    // Called when a new run begins while the user looks back, before the record is cleared.
+    std::function<void()> leavePast;
 
     // Stepping: while on, a pause of the run ends on step() instead of after its time.
     bool stepping() const { return m_stepping; }
@@ -95,8 +62,11 @@ public:
     // True while a pause waits for a step that has not been given yet.
     bool waitingForStep() const { return m_waitingForStep && !m_stepGiven; }
     void step();
-    // Called at every pause of a run; while stepping is on, waits for a step and returns true.
-    bool holdForStep();
+    // A pause of a run waits for a step while stepping is on: begin returns whether it waits,
+    // and the wait is over once a step is given or stepping is turned off.
+    bool beginStepWait();
+    bool stepWaitOver() const { return m_stepGiven || !m_stepping; }
+    void endStepWait();
 
     // Told of a run's start and end, of every pause and stop, and of the stepping state. Pauses
     // come many times a second at full speed, and a run's start or end is followed or preceded
@@ -110,16 +80,14 @@ private:
         if (onChange)
             onChange(change);
     }
-    void noteChangedFrom(std::size_t index) { m_changedFrom = std::min(m_changedFrom, index); }
+    void take(const Event &event);
 
     std::function<Search()> m_chosenSearch;
-    Search m_search = Search::maze;
-    Phase m_phase = Phase::noRun;
-    int m_line = -1;
-    std::vector<OpenCall> m_calls;
+    RunState m_state;
+    RunRecord m_record;
+    std::size_t m_stepLimit = RunRecord::defaultStepLimit;
     std::size_t m_changedFrom = 0;
-    Counters m_counters;
-    QueensMarkers m_markers;
+    bool m_lookingBack = false;
     bool m_stepping = false;
     bool m_waitingForStep = false;
     bool m_stepGiven = false;

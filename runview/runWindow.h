@@ -10,22 +10,36 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace runview {
 
 class LineList;
+class LookBack;
 class MarkerRow;
 
 class RunWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RunWindow(RunModel &model);
+    // The counters shown at most: the maze's seven; the queens leave the last two empty.
+    static constexpr std::size_t counterSlots = 7;
+
+    RunWindow(RunModel &model, LookBack &lookBack);
     ~RunWindow() override;
 
-    // Shows what the model holds now.
+    // Where other views join the window: a page beside "Programm", a panel above the timeline
+    // (shown while it is visible itself), and a control in the row of options at the bottom.
+    void addTab(QWidget *page, const QString &title);
+    void addAboveTimeline(QWidget *panel);
+    void addOption(QWidget *control);
+
+    // Shows what the model holds now, or the step looked back at.
     void refresh();
     // Shows it now, or a moment later when the window was refreshed only just: a run at full
     // speed pauses far more often than a screen can show.
@@ -36,6 +50,7 @@ public:
     QLabel *phaseLine() const { return m_phase; }
     LineList *codeList() const { return m_code; }
     LineList *callList() const { return m_calls; }
+    QTabWidget *tabs() const { return m_tabs; }
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
@@ -55,6 +70,10 @@ private:
         int shown = -1;
     };
 
+    QWidget *buildProgramPage();
+    QGridLayout *buildCounterGrid(QWidget *page);
+    void buildMarkerRows();
+    QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
     void showCodeLine();
@@ -64,6 +83,9 @@ private:
     void showStepping();
 
     RunModel &m_model;
+    LookBack &m_lookBack;
+    // Whether the open calls last shown were those of an earlier step.
+    bool m_showedPast = false;
     QTimer m_refreshLater;
     // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
     std::uint32_t m_pauseShownAt = 0;
@@ -72,13 +94,16 @@ private:
     std::optional<Search> m_builtFor;
     QLabel *m_title;
     QLabel *m_phase;
+    QTabWidget *m_tabs;
     LineList *m_code;
-    std::array<CounterField, 7> m_counters;
+    std::array<CounterField, counterSlots> m_counters;
     LineList *m_calls;
     QWidget *m_markers;
     std::array<MarkerRow *, 3> m_markerRows {};
+    QVBoxLayout *m_aboveTimeline;
     QCheckBox *m_stepping;
     QPushButton *m_step;
+    QWidget *m_options;
 };
 
 } // namespace runview

@@ -17,11 +17,15 @@ struct SearchCode
     int markPause;
     int clearPause;
     int stop;
+    // The line of a call: the maze's first of four, right, down, left, up; the queens' one.
+    int call;
+    // The queens' test of a column; -1 for the maze.
+    int tryColumn;
 };
 
 const SearchCode &codeOf(Search search);
 
-// How the window calls a search's run: "Suche im Torvelin", "Damenproblem".
+// How the window names a search's run: "Wege aus dem Torvelin", "Problem der Damen".
 QString titleOf(Search search);
 
 } // namespace runview

@@ -162,12 +162,14 @@ TEST(ScreenLayout, PfadkundeBoardAblaufAndHelpSideBySide)
             for (const bool openAblauf : {ablaufFirst, !ablaufFirst}) {
                 desktop.focus(main, quiet);
                 desktop.press(openAblauf ? XK_F2 : XK_F1);
-                if (openAblauf)
-                    ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
-                else
-                    help = desktop.session().waitForWindow(program->pid(), [&](XWindow w) {
-                        return desktop.session().title(w).startsWith(QStringLiteral("Hilfe"));
-                    });
+                XWindow &opened = openAblauf ? ablauf : help;
+                opened = desktop.session().waitForWindow(program->pid(), [&](XWindow w) {
+                    return desktop.session().title(w).startsWith(
+                        openAblauf ? QStringLiteral("Ablauf") : QStringLiteral("Hilfe"));
+                });
+                ASSERT_NE(opened, 0u) << (openAblauf ? "no Ablauf" : "no help");
+                // It takes the keyboard once it is shown; then the board gets it back.
+                desktop.settledFrame(opened);
             }
             expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}, {"help", help}});
             EXPECT_EQ(desktop.session().geometry(main).size(), mainSize)
