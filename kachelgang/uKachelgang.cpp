@@ -96,6 +96,7 @@ void TfrmBacktr::CreateRunView()
     Ablauf->setCellPainter([this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
         DrawTile(TileSize * Col, TileSize * Row, Code);
     });
+    CreateBoardMarks();
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

@@ -18,6 +18,7 @@ struct Board;
 } // namespace runview
 
 namespace platform {
+class CellMarks;
 class Image;
 class Label;
 class ListBox;
@@ -71,6 +72,8 @@ public:
 
     // The window "Ablauf", which follows the runs' recursion; F2 opens it.
     runview::RunView *Ablauf;
+    // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
+    platform::CellMarks *Koordinaten;
 
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);
@@ -126,4 +129,5 @@ private:
     void CreateQueensChoice();
     void CreateMenus();
     void CreateRunView();
+    void CreateBoardMarks();
 };

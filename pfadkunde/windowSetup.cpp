@@ -94,6 +94,7 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf->setCellPainter([this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
         Anzeigefeld->showCellAs(Col, Row, Code ? QString(QChar(Code)) : QString());
     });
+    CreateBoardMarks();
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -8,7 +8,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace platform {
@@ -73,6 +75,11 @@ void Application::prepare()
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     installAccessibility();
+    // Qt's own dialogs (files, printing) speak German like the rest of the programs.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     qApp->installEventFilter(new QuitGuard(qApp));
     // The main loop is about to sleep only when no run is on the stack: the moment to end.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

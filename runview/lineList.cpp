@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -64,9 +65,12 @@ void LineList::truncate(int newCount)
     if (newCount < 0 || newCount >= count())
         return;
     m_lines.resize(std::size_t(newCount));
-    if (m_marked >= newCount)
+    const bool chosenGone = m_marked >= newCount;
+    if (chosenGone)
         m_marked = -1;
     tellCountChanged();
+    if (chosenGone && m_choosable)
+        emit chosen(-1);
 }
 
 void LineList::setMarked(int index)
@@ -178,8 +182,45 @@ void LineList::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void LineList::mousePressEvent(QMouseEvent *event)
+{
+    const int index = firstShown() + event->position().toPoint().y() / rowHeight();
+    if (m_choosable && event->button() == Qt::LeftButton && index < count())
+        choose(index);
+    QWidget::mousePressEvent(event);
+}
+
+void LineList::choose(int index)
+{
+    setMarked(index);
+    showRow(index);
+    emit chosen(index);
+}
+
+void LineList::showRow(int index)
+{
+    const int first = firstShown();
+    const int rows = shownRows();
+    int top = first;
+    if (index < first)
+        top = index;
+    else if (index >= first + rows)
+        top = index - rows + 1;
+    if (top == first)
+        return;
+    m_back = m_followsEnd ? std::max(0, count() - rows - top) : top;
+    update();
+}
+
 void LineList::keyPressEvent(QKeyEvent *event)
 {
+    if (m_choosable && count() > 0
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        choose(m_marked < 0 ? count() - 1 : std::clamp(m_marked + step, 0, count() - 1));
+        event->accept();
+        return;
+    }
     const int sign = m_followsEnd ? 1 : -1;
     switch (event->key()) {
     case Qt::Key_Up:

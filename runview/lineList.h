@@ -30,6 +30,8 @@ public:
     // When an entry is wider than the list, draw all in a smaller font, down to this pixel size,
     // so that a narrow window still shows whole lines.
     void setShrinksToFit(int smallestPixelSize);
+    // Lets the user choose an entry with a click or the arrow keys; it is then marked.
+    void setChoosable(bool choosable) { m_choosable = choosable; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,7 +41,12 @@ public:
     int shownRows() const;
     QRect rowRect(int index) const;
 
+signals:
+    // An entry was chosen, or -1 when the chosen one went away.
+    void chosen(int index);
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -57,12 +64,15 @@ private:
     void updateRow(int index);
     void tellCountChanged();
     void fitFont();
+    void choose(int index);
+    void showRow(int index);
 
     std::vector<Line> m_lines;
     int m_marked = -1;
     bool m_followsEnd = false;
     int m_back = 0;
     int m_smallestPixelSize = 0;
+    bool m_choosable = false;
     QFont m_drawnFont;
 };
 

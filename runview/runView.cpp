@@ -1,12 +1,16 @@
 // Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
 #include "runView.h"
 
+#include "lineList.h"
 #include "placement.h"
 #include "runWindow.h"
 #include "windowKeys.h"
+#include "worksheetActions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
 
 namespace runview {
 
@@ -22,9 +26,69 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
+    m_worksheet = new WorksheetActions(
+        owner, [this] { return m_boardPicture ? m_boardPicture() : m_owner->grab(); });
 }
 
-RunView::~RunView() = default;
+void RunView::setBoardPicture(std::function<QPixmap()> picture)
+{
+    m_boardPicture = std::move(picture);
+}
+
+void RunView::setBoardMarks(std::function<void(bool)> numbers,
+                            std::function<void(std::optional<Cell>)> outline)
+{
+    m_numbers = std::move(numbers);
+    m_outline = std::move(outline);
+}
+
+void RunView::addBoardControls()
+{
+    RunWindow *window = m_window.get();
+    m_worksheet->addWindow(window);
+    window->addAboveTimeline(m_worksheet->makeButtonRow(window));
+    if (m_numbers) {
+        auto *numbered = new QCheckBox(QStringLiteral("&Koordinaten"), window);
+        numbered->setAccessibleDescription(
+            QStringLiteral("Nummern der Zeilen und Spalten am Spielbrett"));
+        connect(numbered, &QCheckBox::toggled, this, [this](bool on) { m_numbers(on); });
+        window->addOption(numbered);
+        m_numbered = numbered;
+        // The board goes back to its own look while the window is closed.
+        window->installEventFilter(this);
+    }
+    if (m_outline) {
+        window->callList()->setChoosable(true);
+        connect(window->callList(), &LineList::chosen, this, [this](int index) {
+            m_chosenCall = index;
+            outlineChosenCall();
+        });
+    }
+}
+
+bool RunView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && m_numbered
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_numbers(event->type() == QEvent::Show && m_numbered->isChecked());
+    return QObject::eventFilter(watched, event);
+}
+
+void RunView::outlineChosenCall()
+{
+    const auto &calls = m_lookBack.shown().calls;
+    if (m_chosenCall >= 0 && std::size_t(m_chosenCall) < calls.size())
+        m_outline(calls[std::size_t(m_chosenCall)].cell);
+    else
+        m_outline(std::nullopt);
+}
+
+RunView::~RunView()
+{
+    // The program's board may be gone already.
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
 
 void RunView::setCellPainter(LookBack::CellPainter painter)
 {
@@ -33,8 +97,10 @@ void RunView::setCellPainter(LookBack::CellPainter painter)
 
 void RunView::open()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
+        addBoardControls();
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {
@@ -42,6 +108,8 @@ void RunView::open()
             window->showNormal();
         window->refresh();
     } else {
+        // Laid out for the search first, so that it is placed at the size it needs.
+        window->refresh();
         platform::moveBeside(window, m_owner, windowSize);
         window->show();
     }
