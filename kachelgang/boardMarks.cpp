@@ -4,6 +4,7 @@
 #include "cellMarks.h"
 #include "image.h"
 #include "runView.h"
+#include "windowZoom.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int NumberBand = 12;
 
 void TfrmBacktr::CreateBoardMarks()
 {
+    Zoom = new platform::WindowZoom(this, QStringLiteral("Zoom/Hauptfenster"));
     Koordinaten = new platform::CellMarks(client(), BoardCols, BoardRows, [this](int Col, int Row) {
         return QRect(Bildflaeche->pos() + QPoint(Col * TileSize, Row * TileSize),
                      QSize(TileSize, TileSize));

@@ -20,6 +20,7 @@ struct Board;
 
 namespace platform {
 class CellMarks;
+class WindowZoom;
 class BitButton;
 class Image;
 class Label;
@@ -66,6 +67,8 @@ public:
     runview::RunView *Ablauf;
     // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
     platform::CellMarks *Koordinaten;
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
+    platform::WindowZoom *Zoom;
 
     // The tile board; cells are addressed column first.
     void DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile);

@@ -5,6 +5,7 @@
 #include "colors.h"
 #include "runView.h"
 #include "symbolGrid.h"
+#include "windowZoom.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr int NumberBand = 11;
 
 void TfrmPfadkunde::CreateBoardMarks()
 {
+    Zoom = new platform::WindowZoom(this, QStringLiteral("Zoom/Hauptfenster"));
     Koordinaten = new platform::CellMarks(client(), BoardCols, BoardRows, [this](int Col, int Row) {
         return Anzeigefeld->cellRect(Col, Row).translated(Anzeigefeld->pos());
     });

@@ -19,6 +19,7 @@ struct Board;
 
 namespace platform {
 class CellMarks;
+class WindowZoom;
 class Image;
 class Label;
 class ListBox;
@@ -74,6 +75,8 @@ public:
     runview::RunView *Ablauf;
     // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
     platform::CellMarks *Koordinaten;
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
+    platform::WindowZoom *Zoom;
 
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);

@@ -70,6 +70,9 @@ void Application::prepare()
         return;
     s_prepared = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Where the few settings a user makes are kept (the zoom).
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QStringLiteral("Torvelin"));
     // The programs end through terminate(), like a main window's close; never by a window
     // vanishing.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -225,6 +225,11 @@ void setFrame(QWidget *window, const QRect &frame, const QMargins &margins)
 
 } // namespace
 
+void placeFrame(QWidget *window, const QRect &frame)
+{
+    setFrame(window, frame, frameOf(window, nullptr));
+}
+
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
 {
     QWidget *ownerWindow = owner ? owner->window() : nullptr;

@@ -43,4 +43,7 @@ Placement placeBeside(const QRect &owner, const std::vector<OpenSideWindow> &ope
 // the owner and the side windows placed here before where they must make room.
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size);
 
+// Gives a shown window this frame, and keeps it there while the window system settles it.
+void placeFrame(QWidget *window, const QRect &frame);
+
 } // namespace platform
