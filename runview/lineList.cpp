@@ -43,6 +43,8 @@ void LineList::setLine(int index, const QString &text)
         m_lines.push_back({text, QStaticText(text)});
         m_lines.back().laidOut.setTextFormat(Qt::PlainText);
         fitFont();
+        if (m_showsAllRows)
+            updateGeometry();
         tellCountChanged();
         return;
     }
@@ -85,13 +87,15 @@ void LineList::setMarked(int index)
 
 QSize LineList::sizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 40, rowHeight() * 16};
+    return {fontMetrics().averageCharWidth() * 40,
+            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 16};
 }
 
 QSize LineList::minimumSizeHint() const
 {
     // Four rows leave room for the timeline and the other views in a window on a low screen.
-    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 4};
+    return {fontMetrics().averageCharWidth() * 20,
+            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 4};
 }
 
 int LineList::rowHeight() const
@@ -117,6 +121,14 @@ QRect LineList::rowRect(int index) const
     if (index < 0 || index >= count() || row < 0 || row >= shownRows())
         return {};
     return {0, row * rowHeight(), width(), rowHeight()};
+}
+
+void LineList::setShowsAllRows(bool all)
+{
+    m_showsAllRows = all;
+    setSizePolicy(sizePolicy().horizontalPolicy(),
+                  all ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    updateGeometry();
 }
 
 void LineList::setShrinksToFit(int smallestPixelSize)
@@ -146,8 +158,10 @@ void LineList::fitFont()
 void LineList::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         fitFont();
+        updateGeometry();
+    }
 }
 
 void LineList::resizeEvent(QResizeEvent *event)

@@ -30,6 +30,8 @@ public:
     // When an entry is wider than the list, draw all in a smaller font, down to this pixel size,
     // so that a narrow window still shows whole lines.
     void setShrinksToFit(int smallestPixelSize);
+    // Always as high as all its entries, in the font it has now.
+    void setShowsAllRows(bool all);
     // Lets the user choose an entry with a click or the arrow keys; it is then marked.
     void setChoosable(bool choosable) { m_choosable = choosable; }
 
@@ -73,6 +75,7 @@ private:
     int m_back = 0;
     int m_smallestPixelSize = 0;
     bool m_choosable = false;
+    bool m_showsAllRows = false;
     QFont m_drawnFont;
 };
 

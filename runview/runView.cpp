@@ -4,6 +4,7 @@
 #include "lineList.h"
 #include "placement.h"
 #include "runWindow.h"
+#include "textZoom.h"
 #include "windowKeys.h"
 #include "worksheetActions.h"
 
@@ -46,6 +47,7 @@ void RunView::addBoardControls()
 {
     RunWindow *window = m_window.get();
     m_worksheet->addWindow(window);
+    new platform::TextZoom(window, QStringLiteral("Zoom/Ablauf"));
     window->addAboveTimeline(m_worksheet->makeButtonRow(window));
     if (m_numbers) {
         auto *numbered = new QCheckBox(QStringLiteral("&Koordinaten"), window);

@@ -281,7 +281,7 @@ void RunWindow::buildFor(Search search)
     m_code->setMarked(-1);
     for (const char *line : codeOf(search).lines)
         m_code->setLine(m_code->count(), QString::fromUtf8(line));
-    m_code->setFixedHeight(m_code->rowHeight() * m_code->count() + 2);
+    m_code->setShowsAllRows(true);
     const auto &kinds = countersOf(search);
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];

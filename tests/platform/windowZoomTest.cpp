@@ -4,6 +4,7 @@
 
 #include "announcementSpy.h"
 #include "form.h"
+#include "textZoom.h"
 #include "userActions.h"
 
 #include <QLabel>
@@ -101,4 +102,32 @@ TEST_F(WindowZoomTest, TheNextStartHasTheZoomOfTheLastAndNoMoreThanTheScreenHold
     ZoomedForm next;
     ASSERT_TRUE(userActions::waitFor([&] { return next.zoom->percent() == remembered; }));
     EXPECT_EQ(next.content(), QSize(200 * remembered / 100, 100 * remembered / 100));
+}
+
+TEST_F(WindowZoomTest, AWindowOfTextsScalesEveryFontAndFixedSize)
+{
+    const QString textKey = QStringLiteral("Zoom/TestText");
+    QSettings().remove(textKey);
+    QWidget window;
+    auto *heading = new QLabel(QStringLiteral("Zähler"), &window);
+    QFont font = heading->font();
+    font.setPixelSize(12);
+    heading->setFont(font);
+    auto *value = new QLabel(QStringLiteral("0"), &window);
+    value->setFixedSize(40, 16);
+    window.resize(200, 100);
+    new platform::TextZoom(&window, textKey);
+    window.show();
+    userActions::waitFor([&] { return window.isActiveWindow(); });
+
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(heading->font().pixelSize(), 18);
+    EXPECT_EQ(value->size(), QSize(60, 24));
+    EXPECT_EQ(window.size(), QSize(300, 150));
+    EXPECT_EQ(QSettings().value(textKey).toInt(), 150);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(heading->font().pixelSize(), 12);
+    EXPECT_EQ(value->size(), QSize(40, 16));
+    QSettings().remove(textKey);
 }
