@@ -117,6 +117,8 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     options->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
+    // Close rows, so that the window fits a projector's screen beside the board.
+    layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
@@ -138,6 +140,7 @@ QWidget *RunWindow::buildProgramPage()
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
+    m_code->setShrinksToFit(9);
     m_calls->setFollowsEnd(true);
 
     auto *page = new QWidget(m_tabs);
@@ -297,7 +300,7 @@ void RunWindow::buildFor(Search search)
     m_code->setMarked(-1);
     for (const char *line : codeOf(search).lines)
         m_code->setLine(m_code->count(), QString::fromUtf8(line));
-    m_code->setFixedHeight(m_code->rowHeight() * m_code->count() + 2);
+    m_code->setShowsAllRows(true);
     const auto &kinds = countersOf(search);
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];
