@@ -1,13 +1,13 @@
 // Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
 #include "runView.h"
 
-#include "messagePump.h"
 #include "lineList.h"
+#include "messagePump.h"
 #include "placement.h"
 #include "questionPanel.h"
 #include "runWindow.h"
-#include "timeline.h"
 #include "textZoom.h"
+#include "timeline.h"
 #include "windowKeys.h"
 #include "worksheetActions.h"
 

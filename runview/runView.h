@@ -9,8 +9,8 @@
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <memory>

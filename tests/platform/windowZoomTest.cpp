@@ -30,7 +30,7 @@ public:
         label->setGeometry(10, 10, 120, 30);
         zoom = new platform::WindowZoom(&form, key);
         form.show();
-        userActions::waitFor([this] { return form.isActiveWindow(); });
+        (void)QTest::qWaitFor([this] { return form.isActiveWindow(); });
         userActions::settle();
     }
 
@@ -100,7 +100,7 @@ TEST_F(WindowZoomTest, TheNextStartHasTheZoomOfTheLastAndNoMoreThanTheScreenHold
     }
     const int remembered = QSettings().value(key).toInt();
     ZoomedForm next;
-    ASSERT_TRUE(userActions::waitFor([&] { return next.zoom->percent() == remembered; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.zoom->percent() == remembered; }));
     EXPECT_EQ(next.content(), QSize(200 * remembered / 100, 100 * remembered / 100));
 }
 
@@ -118,7 +118,7 @@ TEST_F(WindowZoomTest, AWindowOfTextsScalesEveryFontAndFixedSize)
     window.resize(200, 100);
     new platform::TextZoom(&window, textKey);
     window.show();
-    userActions::waitFor([&] { return window.isActiveWindow(); });
+    (void)QTest::qWaitFor([&] { return window.isActiveWindow(); });
 
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -106,10 +107,10 @@ TEST_F(BoardMarks, CtrlSSavesTheBoardAndAblaufIntoOnePng)
         return true;
     });
     window->activateWindow();
-    ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     const QImage grid = window->Anzeigefeld->grab().toImage();
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(userActions::waitFor([&] { return QFile::exists(file); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }));
     EXPECT_TRUE(dialogSeen);
     const QImage saved(file);
     const QRect board = window->Anzeigefeld->geometry();
