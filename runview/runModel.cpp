@@ -1,6 +1,7 @@
 // How the traces move the run's state on, and the stepping wait.
 #include "runModel.h"
 
+#include "callTree.h"
 #include "messagePump.h"
 
 #include <algorithm>
@@ -44,10 +45,13 @@ QString directionWord(Direction direction)
     return {};
 }
 
-RunModel::RunModel(std::function<Search()> chosenSearch) : m_chosenSearch(std::move(chosenSearch))
+RunModel::RunModel(std::function<Search()> chosenSearch)
+    : m_chosenSearch(std::move(chosenSearch)), m_callTree(std::make_unique<CallTree>())
 {
     m_calls.reserve(usualDepth);
 }
+
+RunModel::~RunModel() = default;
 
 void RunModel::beginRun(Search search, const QueensMarkers &markers)
 {
@@ -58,6 +62,8 @@ void RunModel::beginRun(Search search, const QueensMarkers &markers)
     m_calls.clear();
     m_changedFrom = 0;
     m_counters = {};
+    m_steps = 0;
+    m_callTree->beginRun(search, markers);
     changed(Change::runStartOrEnd);
 }
 
@@ -80,6 +86,7 @@ void RunModel::enterCall(Cell cell)
         noteChangedFrom(m_calls.size() - 1);
     }
     m_calls.push_back({cell});
+    m_callTree->enterCall(cell, m_steps++);
     ++m_counters.calls;
     m_counters.greatestDepth = std::max(m_counters.greatestDepth, depth());
 }
@@ -91,12 +98,14 @@ void RunModel::leaveCall()
     if (m_calls.back().marked)
         --m_counters.markedNow;
     m_calls.pop_back();
+    m_callTree->leaveCall(m_steps++);
     noteChangedFrom(m_calls.empty() ? 0 : m_calls.size() - 1);
 }
 
 void RunModel::notePause()
 {
     ++m_counters.pauses;
+    ++m_steps;
     m_phase = Phase::pause;
     const SearchCode &code = codeOf(m_search);
     if (m_calls.empty()) {
@@ -125,6 +134,7 @@ void RunModel::notePause()
 void RunModel::beginStop()
 {
     ++m_counters.stops;
+    m_callTree->noteStop(m_steps++);
     m_phase = Phase::stop;
     m_line = codeOf(m_search).stop;
     if (!m_calls.empty())

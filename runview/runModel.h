@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace runview {
+
+class CallTree;
 
 struct Cell
 {
@@ -60,6 +63,7 @@ class RunModel
 public:
     // `chosenSearch` tells which search the program would run next, shown before the first run.
     explicit RunModel(std::function<Search()> chosenSearch = {});
+    ~RunModel();
     RunModel(const RunModel &) = delete;
     RunModel &operator=(const RunModel &) = delete;
 
@@ -83,6 +87,10 @@ public:
     // Every placement leads to the next row's call or to a solution.
     int queensSet() const { return m_counters.calls - 1 + m_counters.stops; }
     const QueensMarkers &markers() const { return m_markers; }
+    // Every call of the run so far, kept until the next run.
+    CallTree &callTree() { return *m_callTree; }
+    // The steps of the run so far: its calls, returns, pauses and stops.
+    std::int64_t steps() const { return m_steps; }
 
     // One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5".
     QString callText(std::size_t index) const;
@@ -120,6 +128,8 @@ private:
     std::size_t m_changedFrom = 0;
     Counters m_counters;
     QueensMarkers m_markers;
+    std::unique_ptr<CallTree> m_callTree;
+    std::int64_t m_steps = 0;
     bool m_stepping = false;
     bool m_waitingForStep = false;
     bool m_stepGiven = false;
