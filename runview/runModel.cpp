@@ -1,8 +1,7 @@
-// How the traces move the run's state on, and the stepping wait.
+// How the traces move the run's state on, and stepping.
 #include "runModel.h"
 
 #include "callTree.h"
-#include "messagePump.h"
 
 #include <algorithm>
 
@@ -12,6 +11,8 @@ namespace {
 
 // The cells are those of the boards, so the calls nest no deeper than that; reserved once.
 constexpr std::size_t usualDepth = 512;
+
+} // namespace
 
 Direction directionTo(Cell from, Cell to)
 {
@@ -24,25 +25,6 @@ Direction directionTo(Cell from, Cell to)
     if (to.row == from.row - 1 && to.col == from.col)
         return Direction::up;
     return Direction::none;
-}
-
-} // namespace
-
-QString directionWord(Direction direction)
-{
-    switch (direction) {
-    case Direction::right:
-        return QStringLiteral("rechts");
-    case Direction::down:
-        return QStringLiteral("unten");
-    case Direction::left:
-        return QStringLiteral("links");
-    case Direction::up:
-        return QStringLiteral("oben");
-    case Direction::none:
-        break;
-    }
-    return {};
 }
 
 RunModel::RunModel(std::function<Search()> chosenSearch)
@@ -156,27 +138,11 @@ Search RunModel::search() const
     return m_search;
 }
 
-QString RunModel::callText(std::size_t index) const
+int RunModel::queenColumn(std::int32_t row) const
 {
-    const OpenCall &call = m_calls[index];
-    const bool innermost = index + 1 == m_calls.size();
-    if (m_search == Search::queens) {
-        int column = 0;
-        if (m_markers.queenColumn && call.cell.row >= 1 && call.cell.row <= m_markers.count)
-            column = m_markers.queenColumn[call.cell.row];
-        return QStringLiteral("Versuche(%1): Spalte %2").arg(call.cell.row).arg(column);
-    }
-    const bool rowFirst = m_search == Search::maze;
-    const QString name = QStringLiteral("Suche(%1, %2): ")
-                             .arg(rowFirst ? call.cell.row : call.cell.col)
-                             .arg(rowFirst ? call.cell.col : call.cell.row);
-    if (!innermost)
-        return name + directionWord(call.trying);
-    if (m_phase == Phase::stop)
-        return name + QStringLiteral("Ausgang erreicht");
-    if (call.callsMade == 0)
-        return name + QStringLiteral("markiert, Pause");
-    return name + QStringLiteral("alle vier versucht, wieder frei, Pause");
+    if (!m_markers.queenColumn || row < 1 || row > m_markers.count)
+        return 0;
+    return m_markers.queenColumn[row];
 }
 
 std::size_t RunModel::takeChangedFrom()
@@ -202,18 +168,21 @@ void RunModel::step()
     changed();
 }
 
-bool RunModel::holdForStep()
+bool RunModel::beginStepWait()
 {
     if (!m_stepping)
         return false;
     m_waitingForStep = true;
     m_stepGiven = false;
     changed();
-    platform::waitUntil([this] { return m_stepGiven || !m_stepping; });
+    return true;
+}
+
+void RunModel::endStepWait()
+{
     m_waitingForStep = false;
     m_stepGiven = false;
     changed();
-    return true;
 }
 
 } // namespace runview

@@ -3,8 +3,6 @@
 
 #include "searchCode.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +20,8 @@ struct Cell
 
 enum class Direction { none, right, down, left, up };
 
-// "rechts", "unten", "links", "oben"; empty for none.
-QString directionWord(Direction direction);
+// The direction of a step to a neighbouring cell; none for any other.
+Direction directionTo(Cell from, Cell to);
 
 struct OpenCall
 {
@@ -92,8 +90,8 @@ public:
     // The steps of the run so far: its calls, returns, pauses and stops.
     std::int64_t steps() const { return m_steps; }
 
-    // One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5".
-    QString callText(std::size_t index) const;
+    // The queen of a row of the queens' run, the column last set there; 0 for none.
+    int queenColumn(std::int32_t row) const;
     // The lowest index of the open calls whose text may have changed since the last call.
     std::size_t takeChangedFrom();
 
@@ -103,8 +101,11 @@ public:
     // True while a pause waits for a step that has not been given yet.
     bool waitingForStep() const { return m_waitingForStep && !m_stepGiven; }
     void step();
-    // Called at every pause of a run; while stepping is on, waits for a step and returns true.
-    bool holdForStep();
+    // A pause of a run waits for a step while stepping is on: begin returns whether it waits,
+    // and the wait is over once a step is given or stepping is turned off.
+    bool beginStepWait();
+    bool stepWaitOver() const { return m_stepGiven || !m_stepping; }
+    void endStepWait();
 
     // Told of a run's start and end, of every pause and stop, and of the stepping state. Pauses
     // come many times a second at full speed, and a run's start or end is followed or preceded

@@ -1,6 +1,8 @@
 // The traces: each finds the run in progress, so the programs' recursions pass nothing along.
 #include "runTrace.h"
 
+#include "messagePump.h"
+
 namespace runview {
 
 namespace {
@@ -50,13 +52,13 @@ bool pauseHeldByStep()
 {
     if (!s_run)
         return false;
-    s_run->notePause();
-    return s_run->holdForStep();
-}
-
-RunModel *tracedRun()
-{
-    return s_run;
+    RunModel *run = s_run;
+    run->notePause();
+    if (!run->beginStepWait())
+        return false;
+    platform::waitUntil([run] { return run->stepWaitOver(); });
+    run->endStepWait();
+    return true;
 }
 
 } // namespace runview

@@ -45,7 +45,4 @@ private:
 // returns true: the pause is then over.
 bool pauseHeldByStep();
 
-// The run in progress, or nullptr.
-RunModel *tracedRun();
-
 } // namespace runview

@@ -1,8 +1,10 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
 #include "runWindow.h"
 
+#include "callTreePage.h"
 #include "lineList.h"
 #include "markerRow.h"
+#include "runWording.h"
 #include "tick.h"
 
 #include <QCheckBox>
@@ -13,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace runview {
@@ -39,46 +43,16 @@ const CounterKind Exits        {"erreichte Ausgänge",     [](const RunModel &m)
 const CounterKind QueensSet    {"gesetzte Damen",         [](const RunModel &m) { return m.queensSet(); }};
 const CounterKind Solutions    {"Lösungen",               [](const RunModel &m) { return m.counters().stops; }};
 
-const std::array<const CounterKind *, 7> MazeCounters
+using CounterKinds = std::array<const CounterKind *, RunWindow::counterSlots>;
+const CounterKinds MazeCounters
     {&Calls, &Depth, &GreatestDepth, &MarkedNow, &Entered, &Pauses, &Exits};
-const std::array<const CounterKind *, 7> QueensCounters
+const CounterKinds QueensCounters
     {&Calls, &Depth, &GreatestDepth, &QueensSet, &Solutions, nullptr, nullptr};
 // clang-format on
 
-const std::array<const CounterKind *, 7> &countersOf(Search search)
+const CounterKinds &countersOf(Search search)
 {
     return search == Search::queens ? QueensCounters : MazeCounters;
-}
-
-QString phaseText(const RunModel &model)
-{
-    const Search search = model.search();
-    switch (model.phase()) {
-    case Phase::noRun:
-        return QStringLiteral("Noch kein Lauf. Hier erscheint der nächste, sobald er beginnt.");
-    case Phase::running:
-        return QStringLiteral("Der Lauf arbeitet.");
-    case Phase::pause: {
-        const QString wait = model.waitingForStep()
-            ? QStringLiteral(" – wartet auf »Nächster Schritt«")
-            : QString();
-        const SearchCode &code = codeOf(search);
-        if (model.codeLine() == code.markPause)
-            return QStringLiteral("Pause nach dem Markieren") + wait;
-        if (model.codeLine() == code.clearPause)
-            return QStringLiteral("Pause nach dem Zurückgehen") + wait;
-        return QStringLiteral("Pause am Schluss: die Suche ist fertig") + wait;
-    }
-    case Phase::stop:
-        if (search == Search::queens)
-            return QStringLiteral("Lösung %1: wartet am Tor").arg(model.counters().stops);
-        if (search == Search::tileWalk)
-            return QStringLiteral("Halt am Ausgang: wartet auf »Weiter«");
-        return QStringLiteral("Halt am Ausgang: wartet am Tor");
-    case Phase::finished:
-        return QStringLiteral("Lauf beendet. Die Zahlen gelten bis zum nächsten Lauf.");
-    }
-    return {};
 }
 
 // A label that paints its own background, so that a change of its text repaints only itself.
@@ -105,11 +79,14 @@ RunWindow::RunWindow(RunModel &model)
       m_model(model),
       m_title(makeHeading({}, this)),
       m_phase(makeOpaqueLabel(this)),
+      m_tabs(new QTabWidget(this)),
       m_code(new LineList(QStringLiteral("Programmtext"), this)),
       m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
       m_markers(new QWidget(this)),
+      m_aboveTimeline(new QVBoxLayout),
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
-      m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this))
+      m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this)),
+      m_options(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("Ablauf"));
     setWindowModality(Qt::NonModal);
@@ -124,17 +101,66 @@ RunWindow::RunWindow(RunModel &model)
 
     m_phase->setWordWrap(true);
     m_phase->setAccessibleName(QStringLiteral("Stand"));
+    m_tabs->setDocumentMode(true);
+    // Screen readers name the pages' stack; the tabs name themselves.
+    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
+        pages->setAccessibleName(QStringLiteral("Ansichten"));
+    m_tabs->addTab(buildProgramPage(), QStringLiteral("Programm"));
+    auto *callTree = new CallTreePage(model.callTree(), m_tabs);
+    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    addTab(callTree, QStringLiteral("Aufrufbaum"));
+    // The row of options stays out of the way until a view puts a control into it.
+    m_options->hide();
+    auto *options = new QHBoxLayout(m_options);
+    options->setContentsMargins(0, 0, 0, 0);
+    options->addStretch(1);
 
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_phase);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(m_aboveTimeline);
+    layout->addLayout(buildStepRow());
+    layout->addWidget(m_options);
+
+    // Space steps the run from every control of the window but the check box, which it ticks.
+    for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
+                             static_cast<QWidget *>(m_step)})
+        control->installEventFilter(this);
+}
+
+QWidget *RunWindow::buildProgramPage()
+{
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
     m_calls->setFollowsEnd(true);
 
-    auto *counterGrid = new QGridLayout;
+    auto *page = new QWidget(m_tabs);
+    m_code->setParent(page);
+    m_calls->setParent(page);
+    m_markers->setParent(page);
+    auto *layout = new QVBoxLayout(page);
+    // The tabs' frame is the margin; the window must fit a screen 720 pixels high.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), page));
+    layout->addWidget(m_code);
+    layout->addWidget(makeHeading(QStringLiteral("Zähler"), page));
+    layout->addLayout(buildCounterGrid(page));
+    layout->addWidget(makeHeading(QStringLiteral("Offene Aufrufe, der innerste zuletzt"), page));
+    layout->addWidget(m_calls, 1);
+    buildMarkerRows();
+    layout->addWidget(m_markers);
+    return page;
+}
+
+QGridLayout *RunWindow::buildCounterGrid(QWidget *page)
+{
+    auto *grid = new QGridLayout;
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];
-        field.name = new QLabel(this);
-        field.value = makeOpaqueLabel(this);
+        field.name = new QLabel(page);
+        field.value = makeOpaqueLabel(page);
         field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // A label of fixed size takes a new text without laying out the window anew.
         field.value->setFixedSize(
@@ -144,48 +170,57 @@ RunWindow::RunWindow(RunModel &model)
         // Two columns of counters, so that the open calls keep most of the height.
         const int row = int(i) / 2;
         const int col = 3 * (int(i) % 2);
-        counterGrid->addWidget(field.name, row, col);
-        counterGrid->addWidget(field.value, row, col + 1);
+        grid->addWidget(field.name, row, col);
+        grid->addWidget(field.value, row, col + 1);
     }
-    counterGrid->setColumnMinimumWidth(2, 16);
-    counterGrid->setColumnStretch(5, 1);
-    counterGrid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnStretch(5, 1);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
 
-    auto *markerGrid = new QGridLayout(m_markers);
-    markerGrid->setContentsMargins(0, 0, 0, 0);
+void RunWindow::buildMarkerRows()
+{
+    auto *grid = new QGridLayout(m_markers);
+    grid->setContentsMargins(0, 0, 0, 0);
     const char *const markerNames[] = {"Spalten", "Summen", "Differenzen"};
     for (std::size_t i = 0; i < m_markerRows.size(); ++i) {
         const QString name = QString::fromUtf8(markerNames[i]);
         m_markerRows[i] = new MarkerRow(name, m_markers);
-        markerGrid->addWidget(new QLabel(name, m_markers), int(i), 0);
-        markerGrid->addWidget(m_markerRows[i], int(i), 1);
+        grid->addWidget(new QLabel(name, m_markers), int(i), 0);
+        grid->addWidget(m_markerRows[i], int(i), 1);
     }
-    markerGrid->setColumnStretch(2, 1);
+    grid->setColumnStretch(2, 1);
+}
 
+QHBoxLayout *RunWindow::buildStepRow()
+{
     m_step->setEnabled(false);
     connect(m_stepping, &QCheckBox::toggled, this, [this](bool on) { m_model.setStepping(on); });
     connect(m_step, &QPushButton::clicked, this, [this] { m_model.step(); });
-    auto *stepRow = new QHBoxLayout;
-    stepRow->addWidget(m_stepping);
-    stepRow->addWidget(m_step);
-    stepRow->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_stepping);
+    row->addWidget(m_step);
+    row->addStretch(1);
+    return row;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_phase);
-    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), this));
-    layout->addWidget(m_code);
-    layout->addWidget(makeHeading(QStringLiteral("Zähler"), this));
-    layout->addLayout(counterGrid);
-    layout->addWidget(makeHeading(QStringLiteral("Offene Aufrufe, der innerste zuletzt"), this));
-    layout->addWidget(m_calls, 1);
-    layout->addWidget(m_markers);
-    layout->addLayout(stepRow);
+void RunWindow::addTab(QWidget *page, const QString &title)
+{
+    m_tabs->addTab(page, title);
+}
 
-    // Space steps the run from every control of the window but the check box, which it ticks.
-    for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
-                             static_cast<QWidget *>(m_step)})
-        control->installEventFilter(this);
+void RunWindow::addAboveTimeline(QWidget *panel)
+{
+    panel->setParent(this);
+    m_aboveTimeline->addWidget(panel);
+}
+
+void RunWindow::addOption(QWidget *control)
+{
+    auto *options = static_cast<QHBoxLayout *>(m_options->layout());
+    options->insertWidget(options->count() - 1, control);
+    m_options->show();
 }
 
 RunWindow::~RunWindow()
@@ -225,6 +260,7 @@ void RunWindow::refresh()
     showCalls();
     showMarkers();
     showStepping();
+    emit refreshed();
 }
 
 int RunWindow::counter(const QString &name) const
@@ -295,7 +331,7 @@ void RunWindow::showCalls()
     const std::size_t from = std::min(m_model.takeChangedFrom(), std::size_t(m_calls->count()));
     m_calls->truncate(int(calls));
     for (std::size_t i = from; i < calls; ++i)
-        m_calls->setLine(int(i), m_model.callText(i));
+        m_calls->setLine(int(i), callText(m_model, i));
 }
 
 void RunWindow::showMarkers()

@@ -10,8 +10,12 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace runview {
 
@@ -22,8 +26,17 @@ class RunWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The counters shown at most: the maze's seven; the queens leave the last two empty.
+    static constexpr std::size_t counterSlots = 7;
+
     explicit RunWindow(RunModel &model);
     ~RunWindow() override;
+
+    // Where other views join the window: a page beside "Programm", a panel above the timeline
+    // (shown while it is visible itself), and a control in the row of options at the bottom.
+    void addTab(QWidget *page, const QString &title);
+    void addAboveTimeline(QWidget *panel);
+    void addOption(QWidget *control);
 
     // Shows what the model holds now.
     void refresh();
@@ -36,11 +49,16 @@ public:
     QLabel *phaseLine() const { return m_phase; }
     LineList *codeList() const { return m_code; }
     LineList *callList() const { return m_calls; }
+    QTabWidget *tabs() const { return m_tabs; }
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
     // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
     int counter(const QString &name) const;
+
+signals:
+    // After every refresh, for the pages that follow the run.
+    void refreshed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,6 +73,10 @@ private:
         int shown = -1;
     };
 
+    QWidget *buildProgramPage();
+    QGridLayout *buildCounterGrid(QWidget *page);
+    void buildMarkerRows();
+    QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
     void showCodeLine();
@@ -72,13 +94,16 @@ private:
     std::optional<Search> m_builtFor;
     QLabel *m_title;
     QLabel *m_phase;
+    QTabWidget *m_tabs;
     LineList *m_code;
-    std::array<CounterField, 7> m_counters;
+    std::array<CounterField, counterSlots> m_counters;
     LineList *m_calls;
     QWidget *m_markers;
     std::array<MarkerRow *, 3> m_markerRows {};
+    QVBoxLayout *m_aboveTimeline;
     QCheckBox *m_stepping;
     QPushButton *m_step;
+    QWidget *m_options;
 };
 
 } // namespace runview

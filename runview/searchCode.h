@@ -21,7 +21,7 @@ struct SearchCode
 
 const SearchCode &codeOf(Search search);
 
-// How the window calls a search's run: "Suche im Torvelin", "Damenproblem".
+// How the window names a search's run: "Wege aus dem Torvelin", "Problem der Damen".
 QString titleOf(Search search);
 
 } // namespace runview
