@@ -8,10 +8,21 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace runview {
+
+namespace {
+
+// Narrow steps, as the maze nests 70 calls deep.
+constexpr int indentation = 12;
+// About the longest text of a call.
+const QString widestText
+    = QStringLiteral("Versuche(8) nach Dame (7, 2): Spalten 1, 3 und 8 bedroht");
+
+} // namespace
 
 CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
     : QWidget(parent),
@@ -24,6 +35,9 @@ CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
     m_view->setUniformRowHeights(true);
+    m_view->setIndentation(indentation);
+    // One column as wide as the deepest call needs; the view scrolls sideways to the call shown.
+    m_view->header()->setStretchLastSection(false);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setAccessibleName(QStringLiteral("Aufrufbaum"));
     m_summary->setWordWrap(true);
@@ -37,6 +51,7 @@ CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
     connect(m_shape, &CallTreeShape::callClicked, this, &CallTreePage::choose);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
+                keepInView(current);
                 if (!m_following)
                     choose(m_model->nodeOf(current));
             });
@@ -47,6 +62,9 @@ void CallTreePage::refresh()
     if (!isVisible())
         return;
     m_model->sync();
+    m_view->header()->resizeSection(0,
+                                    indentation * m_tree.greatestDepth()
+                                        + m_view->fontMetrics().horizontalAdvance(widestText));
     m_summary->setText(summaryText());
     showCall(m_shownStep < 0 ? m_tree.innermost() : m_tree.callAt(m_shownStep));
     m_shape->update();
@@ -73,20 +91,34 @@ void CallTreePage::showCall(std::int32_t node)
     m_following = true;
     if (index.isValid()) {
         m_view->setCurrentIndex(index);
-        // Opens the path down to it.
-        m_view->scrollTo(index);
     } else {
         m_view->selectionModel()->clear();
     }
     m_following = false;
 }
 
+void CallTreePage::keepInView(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    // Opens the path down to it, and brings it into the rows shown.
+    m_view->scrollTo(index);
+    // A deep call lies far to the right; a keyboard user's view moves along with it.
+    const int left = m_view->visualRect(index).left();
+    const int room = m_view->viewport()->width();
+    if (left < 0 || left > room * 2 / 3) {
+        QScrollBar *across = m_view->horizontalScrollBar();
+        across->setValue(across->value() + left - indentation);
+    }
+}
+
 void CallTreePage::choose(std::int32_t node)
 {
     if (node < 0)
         return;
+    m_shownStep = m_tree.node(node).beginStep;
     showCall(node);
-    emit callChosen(m_tree.node(node).beginStep);
+    emit callChosen(m_shownStep);
 }
 
 QString CallTreePage::summaryText() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QLabel;
+class QModelIndex;
 class QTreeView;
 
 namespace runview {
@@ -39,6 +40,7 @@ protected:
 
 private:
     void showCall(std::int32_t node);
+    void keepInView(const QModelIndex &index);
     void choose(std::int32_t node);
     QString summaryText() const;
 
