@@ -2,14 +2,15 @@
 #include "callTreePage.h"
 
 #include "callTree.h"
+#include "callTreeList.h"
 #include "callTreeModel.h"
 #include "callTreeShape.h"
+#include "tick.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace runview {
@@ -21,6 +22,9 @@ constexpr int indentation = 12;
 // About the longest text of a call.
 const QString widestText
     = QStringLiteral("Versuche(8) nach Dame (7, 2): Spalten 1, 3 und 8 bedroht");
+// A list that changes costs far more to paint than the drawing; at full speed no one reads it
+// more often than this.
+constexpr std::int32_t listIntervalMs = 250;
 
 } // namespace
 
@@ -30,7 +34,7 @@ CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
       m_model(new CallTreeModel(tree, this)),
       m_shape(new CallTreeShape(tree, this)),
       m_summary(new QLabel(this)),
-      m_view(new QTreeView(this))
+      m_view(new CallTreeList(this))
 {
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
@@ -42,6 +46,8 @@ CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
     m_view->setAccessibleName(QStringLiteral("Aufrufbaum"));
     m_summary->setWordWrap(true);
     m_summary->setAccessibleName(QStringLiteral("Umfang des Aufrufbaums"));
+    m_listLater.setSingleShot(true);
+    connect(&m_listLater, &QTimer::timeout, this, &CallTreePage::showList);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
@@ -61,25 +67,45 @@ void CallTreePage::refresh()
 {
     if (!isVisible())
         return;
-    m_model->sync();
-    m_view->header()->resizeSection(0,
-                                    indentation * m_tree.greatestDepth()
-                                        + m_view->fontMetrics().horizontalAdvance(widestText));
-    m_summary->setText(summaryText());
-    showCall(m_shownStep < 0 ? m_tree.innermost() : m_tree.callAt(m_shownStep));
+    m_shape->setShownCall(callShown());
     m_shape->update();
+    const auto since = static_cast<std::int32_t>(platform::tickCount() - m_listShownAt);
+    if (since < 0 || since >= listIntervalMs)
+        showList();
+    else if (!m_listLater.isActive())
+        m_listLater.start(listIntervalMs - since);
 }
 
 void CallTreePage::setShownStep(std::int64_t step)
 {
     m_shownStep = step;
-    refresh();
+    if (isVisible())
+        showList();
 }
 
 void CallTreePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    refresh();
+    showList();
+}
+
+void CallTreePage::showList()
+{
+    m_listLater.stop();
+    m_listShownAt = platform::tickCount();
+    m_model->sync();
+    if (m_widthForDepth != m_tree.greatestDepth()) {
+        m_widthForDepth = m_tree.greatestDepth();
+        m_view->header()->resizeSection(
+            0, indentation * m_widthForDepth + m_view->fontMetrics().horizontalAdvance(widestText));
+    }
+    m_summary->setText(summaryText());
+    showCall(callShown());
+}
+
+std::int32_t CallTreePage::callShown() const
+{
+    return m_shownStep < 0 ? m_tree.innermost() : m_tree.callAt(m_shownStep);
 }
 
 void CallTreePage::showCall(std::int32_t node)
@@ -89,11 +115,10 @@ void CallTreePage::showCall(std::int32_t node)
     if (index == m_view->currentIndex())
         return;
     m_following = true;
-    if (index.isValid()) {
+    if (index.isValid())
         m_view->setCurrentIndex(index);
-    } else {
+    else
         m_view->selectionModel()->clear();
-    }
     m_following = false;
 }
 
@@ -130,12 +155,14 @@ QString CallTreePage::summaryText() const
     for (const std::int32_t root : m_tree.roots())
         stops += m_tree.node(root).stops;
     const bool queens = m_tree.search() == Search::queens;
+    const QString stopWord = queens
+        ? (stops == 1 ? QStringLiteral("Lösung") : QStringLiteral("Lösungen"))
+        : (stops == 1 ? QStringLiteral("Ausgang") : QStringLiteral("Ausgänge"));
     QString text
-        = QStringLiteral("%1 Aufrufe, %2 %3, größte Tiefe %4")
-              .arg(calls)
+        = (calls == 1 ? QStringLiteral("1 Aufruf") : QStringLiteral("%1 Aufrufe").arg(calls))
+        + QStringLiteral(", %1 %2, größte Tiefe %3")
               .arg(stops)
-              .arg(queens ? (stops == 1 ? QStringLiteral("Lösung") : QStringLiteral("Lösungen"))
-                          : (stops == 1 ? QStringLiteral("Ausgang") : QStringLiteral("Ausgänge")))
+              .arg(stopWord)
               .arg(m_tree.greatestDepth());
     if (m_tree.callsLeftOut() > 0)
         text += QStringLiteral("; %1 weitere Aufrufe sind nicht mehr eingetragen")

@@ -1,6 +1,7 @@
 // The page "Aufrufbaum" of the window "Ablauf": the tree's shape above, the calls as a tree below.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -22,9 +23,13 @@ public:
     explicit CallTreePage(CallTree &tree, QWidget *parent = nullptr);
 
     // Shows the calls so far, with the call of the step shown selected; nothing while hidden.
+    // The drawing follows at once, the list of calls at most a few times a second.
     void refresh();
     // The step shown, or -1 for the present: the innermost open call.
     void setShownStep(std::int64_t step);
+
+    // True while the list waits to show what the drawing shows already.
+    bool listPending() const { return m_listLater.isActive(); }
 
     CallTreeShape *shape() const { return m_shape; }
     QTreeView *treeView() const { return m_view; }
@@ -39,6 +44,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showList();
+    std::int32_t callShown() const;
     void showCall(std::int32_t node);
     void keepInView(const QModelIndex &index);
     void choose(std::int32_t node);
@@ -49,6 +56,10 @@ private:
     CallTreeShape *m_shape;
     QLabel *m_summary;
     QTreeView *m_view;
+    QTimer m_listLater;
+    // When the list was last shown, on the tick.
+    std::uint32_t m_listShownAt = 0;
+    int m_widthForDepth = -1;
     std::int64_t m_shownStep = -1;
     // Set while the page itself selects the call shown, which is no choice of the user's.
     bool m_following = false;

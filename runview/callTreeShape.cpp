@@ -20,8 +20,8 @@ constexpr double margin = 6;
 constexpr double markSize = 3;
 constexpr double stopSize = 7;
 
-const QColor edgeColor(176, 176, 176);
-const QColor returnedAtOnceColor(150, 150, 150);
+const QColor edgeColor(90, 90, 90);
+const QColor returnedAtOnceColor(185, 185, 185);
 const QColor wentOnColor(40, 40, 40);
 const QColor stopColor = platform::colors::green;
 const QColor shownColor(0, 90, 255);
@@ -87,7 +87,7 @@ std::int32_t CallTreeShape::callAt(QPointF point) const
 
 QSize CallTreeShape::sizeHint() const
 {
-    return {400, 140};
+    return {400, 160};
 }
 
 QSize CallTreeShape::minimumSizeHint() const
@@ -105,9 +105,13 @@ void CallTreeShape::paintEvent(QPaintEvent *)
     painter.setPen(QPen(edgeColor, 1));
     for (std::int32_t i = 0; i < count; ++i) {
         const CallNode &call = m_tree.node(i);
-        const QPointF at = markAt(i);
         if (call.outcome == CallOutcome::stop)
             stops.push_back(i);
+        // The calls that returned at once hang as marks below their caller, without a line:
+        // the lines draw the paths the search went.
+        if (!wentOn(call) && call.outcome != CallOutcome::stop)
+            continue;
+        const QPointF at = markAt(i);
         int &last = lastX[std::size_t(call.depth)];
         if (int(at.x()) == last)
             continue;

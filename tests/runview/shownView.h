@@ -107,9 +107,17 @@ inline void collectTree(const QAbstractItemModel *model, const QModelIndex &pare
     }
 }
 
+// The list of calls follows the run a moment later than the drawing; waits for it.
+inline bool listCaughtUp(const runview::CallTreePage *page)
+{
+    return userActions::waitFor([page] { return !page->listPending(); });
+}
+
 inline QStringList treeLines(const runview::CallTreePage *page)
 {
     QStringList lines;
+    if (!listCaughtUp(page))
+        return lines;
     collectTree(page->treeView()->model(), {}, 0, lines);
     return lines;
 }
@@ -123,6 +131,8 @@ struct ShownNode
 
 inline ShownNode shownNode(const runview::CallTreePage *page)
 {
+    if (!listCaughtUp(page))
+        return {};
     const QTreeView *tree = page->treeView();
     const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
     if (selected.size() != 1)
