@@ -59,7 +59,7 @@ void TfrmBacktr::btnStartClick(QObject *)
     btnWeiter->setVisible(false);
     btnStart->setEnabled(false);
     WaitForWeiter = true;
-    const runview::RunTrace Run(Ablauf->model(), runview::Search::tileWalk);
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::tileWalk, BoardPicture());
     SearchFrom(1, 1);
     Anzeigefeld->setCaption(QStringLiteral("Durchlauf beendet"));
     btnBeenden->setEnabled(true);

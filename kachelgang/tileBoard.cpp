@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "image.h"
 #include "label.h"
+#include "runTrace.h"
 
 #include <QPushButton>
 
@@ -69,12 +70,26 @@ void TfrmBacktr::MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile)
 {
     Board[Row][Col] = Tile;
     DrawTile(TileSize * Col, TileSize * Row, Tile);
+    runview::noteCell(Row, Col, std::uint8_t(Tile));
 }
 
 void TfrmBacktr::UnmarkCell(std::int32_t Col, std::int32_t Row)
 {
     // Board keeps tiMark, so that the walk never enters the cell again.
     DrawTile(TileSize * Col, TileSize * Row, tiPath);
+    runview::noteCell(Row, Col, tiPath);
+}
+
+runview::Board TfrmBacktr::BoardPicture() const
+{
+    // Every cell a walk has left shows a path again; Board keeps it marked.
+    runview::Board Picture {BoardRows, BoardCols, {}};
+    for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
+        for (std::int32_t Col = 0; Col < BoardCols; ++Col)
+            Picture.cells.push_back(
+                std::uint8_t(Board[Row][Col] == tiMark ? tiPath : Board[Row][Col]));
+    }
+    return Picture;
 }
 
 bool TfrmBacktr::CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) const

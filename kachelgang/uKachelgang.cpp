@@ -92,6 +92,11 @@ void TfrmBacktr::CreateControls()
 void TfrmBacktr::CreateRunView()
 {
     Ablauf = new runview::RunView(this, [] { return runview::Search::tileWalk; });
+    // An earlier step is drawn on the picture; Board, which the walk reads, stays as it is.
+    Ablauf->setCellPainter([this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
+        DrawTile(TileSize * Col, TileSize * Row, Code);
+    });
+    Ablauf->setReplayPause([] { return StepPauseMs; });
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

@@ -15,6 +15,7 @@ class QObject;
 
 namespace runview {
 class RunView;
+struct Board;
 } // namespace runview
 
 namespace platform {
@@ -68,6 +69,8 @@ public:
     void MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile);
     void UnmarkCell(std::int32_t Col, std::int32_t Row);
     bool CellIs(std::int32_t Col, std::int32_t Row, std::int32_t Tile) const;
+    // The board as the picture shows it, for the record of a walk.
+    runview::Board BoardPicture() const;
     void FormCreate(QObject *Sender);
     // What the picture shows in a cell, in the words a screen reader says: "Weg", "Spur".
     QString ShownTileName(std::int32_t Col, std::int32_t Row) const;

@@ -1,6 +1,7 @@
 // The board cells of the main window: the grid's texts are the model of every run.
 #include "uPfadkunde.h"
 
+#include "runTrace.h"
 #include "symbolGrid.h"
 
 #include <cstring>
@@ -19,11 +20,24 @@ void TfrmPfadkunde::SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind)
     if (Row < 0 || Row >= BoardRows || Col < 0 || Col >= BoardCols)
         return;
     Anzeigefeld->setCell(Col, Row, CodeText(Kind));
+    runview::noteCell(Row, Col, CellCode[Kind]);
 }
 
 void TfrmPfadkunde::ClearCell(std::int32_t Row, std::int32_t Col)
 {
     SetCell(Row, Col, ckFree);
+}
+
+runview::Board TfrmPfadkunde::BoardPicture() const
+{
+    runview::Board Picture {BoardRows, BoardCols, {}};
+    for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
+        for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
+            const QString Text = Anzeigefeld->cell(Col, Row);
+            Picture.cells.push_back(Text.isEmpty() ? 0 : std::uint8_t(Text.at(0).unicode()));
+        }
+    }
+    return Picture;
 }
 
 bool TfrmPfadkunde::CellIs(std::int32_t Row, std::int32_t Col, CellKind Kind) const

@@ -9,7 +9,7 @@
 
 void TfrmPfadkunde::RunMaze()
 {
-    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze);
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture());
     std::int32_t StartRow = -1;
     std::int32_t StartCol = -1;
 

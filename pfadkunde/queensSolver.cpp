@@ -38,6 +38,7 @@ void TfrmPfadkunde::PlaceQueen(std::uint8_t Row, std::uint8_t Col)
     ColumnTaken[Col] = 1;
     DiagSumTaken[Row + Col] = 1;
     DiagDiffTaken(Row - Col) = 1;
+    runview::noteQueen(Row, Col, true);
 }
 
 void TfrmPfadkunde::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
@@ -45,11 +46,15 @@ void TfrmPfadkunde::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
     ColumnTaken[Col] = 0;
     DiagSumTaken[Row + Col] = 0;
     DiagDiffTaken(Row - Col) = 0;
+    runview::noteQueen(Row, Col, false);
 }
 
 bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
 {
-    return ColumnTaken[Col] == 1 || DiagSumTaken[Row + Col] == 1 || DiagDiffTaken(Row - Col) == 1;
+    const bool Attacked
+        = ColumnTaken[Col] == 1 || DiagSumTaken[Row + Col] == 1 || DiagDiffTaken(Row - Col) == 1;
+    runview::noteColumnTried(Row, Col, Attacked);
+    return Attacked;
 }
 
 void TfrmPfadkunde::TryRow(std::uint8_t Row)
@@ -82,11 +87,10 @@ void TfrmPfadkunde::ShowSolution()
 
 void TfrmPfadkunde::RunQueens()
 {
-    const runview::RunTrace Run(
-        Ablauf->model(), runview::Search::queens,
-        {QueenColumn, ColumnTaken, DiagSumTaken, DiagDiffStore, DiagDiffBias, QueenCount});
     Anzeigefeld->setVisible(true);
     PaintBoard();
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::queens, BoardPicture(),
+                                QueenCount);
     TryRow(1);
     SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());

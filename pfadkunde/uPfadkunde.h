@@ -14,6 +14,7 @@ class QObject;
 
 namespace runview {
 class RunView;
+struct Board;
 } // namespace runview
 
 namespace platform {
@@ -77,6 +78,8 @@ public:
     bool CellIs(std::int32_t Row, std::int32_t Col, CellKind Kind) const;
     void LoadBoard(const QString &Key);
     void PaintBoard();
+    // The board as it is shown, for the record of a run.
+    runview::Board BoardPicture() const;
 
     // Run feedback.
     // The states of the start and stop buttons, the values of SetButtonState's State: both

@@ -90,6 +90,11 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf = new runview::RunView(this, [] {
         return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
     });
+    // An earlier step is shown on the board without changing the cells the run reads.
+    Ablauf->setCellPainter([this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
+        Anzeigefeld->showCellAs(Col, Row, Code ? QString(QChar(Code)) : QString());
+    });
+    Ablauf->setReplayPause([] { return PauseMs; });
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -40,12 +40,34 @@ void SymbolGrid::setCell(int col, int row, const QString &text)
     if (!contains(col, row))
         return;
     QString &slot = m_cells[index(col, row)];
-    if (slot == text)
+    const bool wasShownInstead = m_shownInstead.remove(index(col, row)) > 0;
+    if (slot == text && !wasShownInstead)
         return;
     slot = text;
     update(cellRect(col, row));
     notifyCellChanged(this, col, row);
     emit cellChanged(col, row);
+}
+
+void SymbolGrid::showCellAs(int col, int row, const QString &text)
+{
+    if (!contains(col, row) || shownCell(col, row) == text)
+        return;
+    const int i = index(col, row);
+    if (text == m_cells[i])
+        m_shownInstead.remove(i);
+    else
+        m_shownInstead.insert(i, text);
+    update(cellRect(col, row));
+    notifyCellChanged(this, col, row);
+}
+
+QString SymbolGrid::shownCell(int col, int row) const
+{
+    if (!contains(col, row))
+        return {};
+    const int i = index(col, row);
+    return m_shownInstead.value(i, m_cells[i]);
 }
 
 void SymbolGrid::setDefaultColWidth(int width)
@@ -118,7 +140,7 @@ void SymbolGrid::setCurrentCell(int col, int row)
 
 QString SymbolGrid::accessibleCellName(int col, int row) const
 {
-    const QString text = cell(col, row);
+    const QString text = shownCell(col, row);
     return m_namer ? m_namer(col, row, text) : text;
 }
 
@@ -166,7 +188,7 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
     const bool highlighted = current && !hasFocus();
     painter.fillRect(rect, highlighted ? colors::highlight : m_background);
     const QColor ink = highlighted ? colors::highlightText : m_textColor;
-    const QString &text = m_cells[index(col, row)];
+    const QString text = shownCell(col, row);
     if (!text.isEmpty()) {
         if (m_symbol) {
             const ushort code = text.at(0).unicode();

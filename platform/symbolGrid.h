@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -28,6 +29,11 @@ public:
     // a write marks only its own cell for repainting.
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    // Shows `text` in a cell, and tells screen readers of it, while reading still returns the
+    // cell's own text: a look at an earlier board. Showing the own text again, or a write, ends it.
+    void showCellAs(int col, int row, const QString &text);
+    // What the cell shows.
+    QString shownCell(int col, int row) const;
 
     void setDefaultColWidth(int width);
     void setDefaultRowHeight(int height);
@@ -84,6 +90,8 @@ private:
     int m_cols;
     int m_rows;
     QVector<QString> m_cells;
+    // Cells shown with another text than their own, by index.
+    QHash<int, QString> m_shownInstead;
     int m_colWidth = 64;
     int m_rowHeight = 24;
     int m_lineWidth = 1;

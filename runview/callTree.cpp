@@ -8,12 +8,12 @@ namespace runview {
 
 CallTree::CallTree(std::int32_t nodeLimit) : m_nodeLimit(nodeLimit) { }
 
-void CallTree::beginRun(Search search, const QueensMarkers &markers)
+void CallTree::beginRun(Search search, std::int32_t queensCount)
 {
     ++m_runNumber;
     m_search = search;
-    m_queensCount = markers.count;
-    m_queenColumn = markers.queenColumn;
+    m_queensCount = std::max(queensCount, 0);
+    m_queenColumn.assign(std::size_t(m_queensCount) + 1, 0);
     m_nodes.clear();
     m_roots.clear();
     m_open.clear();
@@ -23,6 +23,27 @@ void CallTree::beginRun(Search search, const QueensMarkers &markers)
     m_stops = 0;
     m_trail.clear();
     m_settled.clear();
+}
+
+void CallTree::take(const Event &event, std::int64_t step)
+{
+    switch (event.kind) {
+    case Event::call:
+        enterCall(event.where(), step);
+        break;
+    case Event::leave:
+        leaveCall(step);
+        break;
+    case Event::beginStop:
+        noteStop(step);
+        break;
+    case Event::queen:
+        if (event.value == 1 && event.row >= 1 && event.row <= m_queensCount)
+            m_queenColumn[std::size_t(event.row)] = event.col;
+        break;
+    default:
+        break;
+    }
 }
 
 void CallTree::enterCall(Cell cell, std::int64_t step)
@@ -37,10 +58,10 @@ void CallTree::enterCall(Cell cell, std::int64_t step)
     call.cell = cell;
     call.beginStep = step;
     if (m_search == Search::queens) {
-        // The queen its caller has just placed, read where the program keeps the queens.
+        // The queen its caller has just placed.
         const std::int32_t above = cell.row - 1;
         call.cell.col
-            = m_queenColumn && above >= 1 && above <= m_queensCount ? m_queenColumn[above] : 0;
+            = above >= 1 && above <= m_queensCount ? m_queenColumn[std::size_t(above)] : 0;
     }
     if (m_open.empty()) {
         call.row = std::int32_t(m_roots.size());

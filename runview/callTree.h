@@ -1,7 +1,7 @@
 // The tree of a run's calls, grown call by call from the traces: what each call found. No window.
 #pragma once
 
-#include "runModel.h"
+#include "runState.h"
 
 #include <cstdint>
 #include <unordered_set>
@@ -56,8 +56,10 @@ public:
     static constexpr std::int32_t defaultNodeLimit = 200000;
     explicit CallTree(std::int32_t nodeLimit = defaultNodeLimit);
 
-    // Fed by the run model, each with the number of the step the event makes.
-    void beginRun(Search search, const QueensMarkers &markers = {});
+    void beginRun(Search search, std::int32_t queensCount = 0);
+    // Fed with each event of the run's record and the number of the record's last step then:
+    // the step of a call or a stop, and for a return the last step inside the call.
+    void take(const Event &event, std::int64_t step);
     void enterCall(Cell cell, std::int64_t step);
     void leaveCall(std::int64_t step);
     void noteStop(std::int64_t step);
@@ -93,7 +95,8 @@ private:
     std::uint32_t m_runNumber = 0;
     Search m_search = Search::maze;
     std::int32_t m_queensCount = 0;
-    const std::uint8_t *m_queenColumn = nullptr;
+    // The queens' columns by row, as the queen events set them.
+    std::vector<std::int32_t> m_queenColumn;
     std::vector<CallNode> m_nodes;
     std::vector<std::int32_t> m_roots;
     // The open calls that have nodes, outermost first.

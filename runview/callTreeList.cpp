@@ -1,6 +1,7 @@
 // Painting the rows of calls: each text laid out once, and only the row's own branch arrow.
 #include "callTreeList.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -57,6 +58,33 @@ private:
 CallTreeList::CallTreeList(QWidget *parent) : QTreeView(parent)
 {
     setItemDelegate(new CallRowDelegate(this));
+}
+
+bool CallTreeList::event(QEvent *event)
+{
+    // The window's keys of the timeline give way to the tree's own while it has the keyboard:
+    // there the arrows walk from call to call, and each call moves the timeline to its start.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QTreeView::event(event);
 }
 
 void CallTreeList::drawBranches(QPainter *painter, const QRect &rect,

@@ -12,6 +12,7 @@ public:
     explicit CallTreeList(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void drawBranches(QPainter *painter, const QRect &rect,
                       const QModelIndex &index) const override;
 };

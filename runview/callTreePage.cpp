@@ -5,6 +5,7 @@
 #include "callTreeList.h"
 #include "callTreeModel.h"
 #include "callTreeShape.h"
+#include "lookBack.h"
 #include "tick.h"
 
 #include <QHeaderView>
@@ -28,9 +29,10 @@ constexpr std::int32_t listIntervalMs = 250;
 
 } // namespace
 
-CallTreePage::CallTreePage(CallTree &tree, QWidget *parent)
+CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *parent)
     : QWidget(parent),
       m_tree(tree),
+      m_lookBack(lookBack),
       m_model(new CallTreeModel(tree, this)),
       m_shape(new CallTreeShape(tree, this)),
       m_summary(new QLabel(this)),
@@ -76,13 +78,6 @@ void CallTreePage::refresh()
         m_listLater.start(listIntervalMs - since);
 }
 
-void CallTreePage::setShownStep(std::int64_t step)
-{
-    m_shownStep = step;
-    if (isVisible())
-        showList();
-}
-
 void CallTreePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -105,7 +100,8 @@ void CallTreePage::showList()
 
 std::int32_t CallTreePage::callShown() const
 {
-    return m_shownStep < 0 ? m_tree.innermost() : m_tree.callAt(m_shownStep);
+    return m_lookBack.active() ? m_tree.callAt(std::int64_t(m_lookBack.shownStep()))
+                               : m_tree.innermost();
 }
 
 void CallTreePage::showCall(std::int32_t node)
@@ -141,9 +137,8 @@ void CallTreePage::choose(std::int32_t node)
 {
     if (node < 0)
         return;
-    m_shownStep = m_tree.node(node).beginStep;
     showCall(node);
-    emit callChosen(m_shownStep);
+    emit callChosen(std::size_t(m_tree.node(node).beginStep));
 }
 
 QString CallTreePage::summaryText() const

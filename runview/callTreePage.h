@@ -14,19 +14,19 @@ namespace runview {
 
 class CallTree;
 class CallTreeModel;
+class LookBack;
 class CallTreeShape;
 
 class CallTreePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CallTreePage(CallTree &tree, QWidget *parent = nullptr);
+    // The call shown is that of the step `lookBack` shows, or the innermost open one.
+    CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *parent = nullptr);
 
     // Shows the calls so far, with the call of the step shown selected; nothing while hidden.
     // The drawing follows at once, the list of calls at most a few times a second.
     void refresh();
-    // The step shown, or -1 for the present: the innermost open call.
-    void setShownStep(std::int64_t step);
 
     // True while the list waits to show what the drawing shows already.
     bool listPending() const { return m_listLater.isActive(); }
@@ -38,7 +38,7 @@ public:
 
 signals:
     // The user chose a call, in the drawing or in the tree: the step where it began.
-    void callChosen(std::int64_t beginStep);
+    void callChosen(std::size_t beginStep);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,6 +52,7 @@ private:
     QString summaryText() const;
 
     CallTree &m_tree;
+    const LookBack &m_lookBack;
     CallTreeModel *m_model;
     CallTreeShape *m_shape;
     QLabel *m_summary;
@@ -60,7 +61,6 @@ private:
     // When the list was last shown, on the tick.
     std::uint32_t m_listShownAt = 0;
     int m_widthForDepth = -1;
-    std::int64_t m_shownStep = -1;
     // Set while the page itself selects the call shown, which is no choice of the user's.
     bool m_following = false;
 };

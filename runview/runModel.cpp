@@ -1,4 +1,4 @@
-// How the traces move the run's state on, and stepping.
+// How the traces move the run's state on and into its record, and stepping.
 #include "runModel.h"
 
 #include "callTree.h"
@@ -12,144 +12,121 @@ namespace {
 // The cells are those of the boards, so the calls nest no deeper than that; reserved once.
 constexpr std::size_t usualDepth = 512;
 
-} // namespace
-
-Direction directionTo(Cell from, Cell to)
+std::int16_t coordinate(std::int32_t value)
 {
-    if (to.row == from.row && to.col == from.col + 1)
-        return Direction::right;
-    if (to.row == from.row + 1 && to.col == from.col)
-        return Direction::down;
-    if (to.row == from.row && to.col == from.col - 1)
-        return Direction::left;
-    if (to.row == from.row - 1 && to.col == from.col)
-        return Direction::up;
-    return Direction::none;
+    return std::int16_t(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
+
+Event eventAt(Event::Kind kind, std::int32_t row, std::int32_t col, std::uint8_t value = 0)
+{
+    return {kind, value, coordinate(row), coordinate(col)};
+}
+
+} // namespace
 
 RunModel::RunModel(std::function<Search()> chosenSearch)
     : m_chosenSearch(std::move(chosenSearch)), m_callTree(std::make_unique<CallTree>())
 {
-    m_calls.reserve(usualDepth);
+    m_state.calls.reserve(usualDepth);
 }
 
 RunModel::~RunModel() = default;
 
-void RunModel::beginRun(Search search, const QueensMarkers &markers)
+void RunModel::take(const Event &event)
 {
-    m_search = search;
-    m_markers = markers;
-    m_phase = Phase::running;
-    m_line = -1;
-    m_calls.clear();
+    m_record.add(event, m_state);
+    m_callTree->take(event, m_record.lastStep());
+    m_changedFrom = std::min(m_changedFrom, m_state.apply(event));
+}
+
+void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
+{
+    if (m_lookingBack && leavePast)
+        leavePast();
+    m_lookingBack = false;
+    m_state.search = search;
+    m_state.phase = Phase::running;
+    m_state.line = -1;
+    m_state.calls.clear();
+    m_state.counters = {};
+    m_state.board = board;
+    m_state.queens = QueensMarkers(queens);
+    m_record.clear(m_stepLimit);
+    m_callTree->beginRun(search, queens);
     m_changedFrom = 0;
-    m_counters = {};
-    m_steps = 0;
-    m_callTree->beginRun(search, markers);
     changed(Change::runStartOrEnd);
 }
 
 void RunModel::endRun()
 {
-    m_phase = Phase::finished;
-    m_line = -1;
-    m_calls.clear();
-    m_changedFrom = 0;
-    m_counters.markedNow = 0;
+    take({Event::end});
     changed(Change::runStartOrEnd);
 }
 
 void RunModel::enterCall(Cell cell)
 {
-    if (!m_calls.empty()) {
-        OpenCall &caller = m_calls.back();
-        ++caller.callsMade;
-        caller.trying = directionTo(caller.cell, cell);
-        noteChangedFrom(m_calls.size() - 1);
-    }
-    m_calls.push_back({cell});
-    m_callTree->enterCall(cell, m_steps++);
-    ++m_counters.calls;
-    m_counters.greatestDepth = std::max(m_counters.greatestDepth, depth());
+    take(eventAt(Event::call, cell.row, cell.col, m_state.board.at(cell.row, cell.col)));
 }
 
 void RunModel::leaveCall()
 {
-    if (m_calls.empty())
-        return;
-    if (m_calls.back().marked)
-        --m_counters.markedNow;
-    m_calls.pop_back();
-    m_callTree->leaveCall(m_steps++);
-    noteChangedFrom(m_calls.empty() ? 0 : m_calls.size() - 1);
+    if (!m_state.calls.empty())
+        take({Event::leave});
+}
+
+void RunModel::noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
+{
+    if (m_state.board.contains(row, col) && m_state.board.at(row, col) != code)
+        take(eventAt(Event::cell, row, col, code));
+}
+
+void RunModel::noteQueen(std::int32_t row, std::int32_t col, bool placed)
+{
+    take(eventAt(Event::queen, row, col, placed ? 1 : 0));
+}
+
+void RunModel::noteColumnTried(std::int32_t row, std::int32_t col, bool attacked)
+{
+    take(eventAt(Event::tried, row, col, attacked ? 1 : 0));
 }
 
 void RunModel::notePause()
 {
-    ++m_counters.pauses;
-    ++m_steps;
-    m_phase = Phase::pause;
-    const SearchCode &code = codeOf(m_search);
-    if (m_calls.empty()) {
-        // The pause after the search, on the finished board.
-        m_line = -1;
-    } else if (OpenCall &call = m_calls.back(); call.callsMade == 0) {
-        // A call pauses first just after it has marked its cell, before it calls any other.
-        if (!call.marked) {
-            call.marked = true;
-            ++m_counters.markedNow;
-            ++m_counters.entered;
-        }
-        m_line = code.markPause;
-        noteChangedFrom(m_calls.size() - 1);
-    } else {
-        if (call.marked) {
-            call.marked = false;
-            --m_counters.markedNow;
-        }
-        m_line = code.clearPause;
-        noteChangedFrom(m_calls.size() - 1);
-    }
+    take({Event::pause});
     changed(Change::pause);
 }
 
 void RunModel::beginStop()
 {
-    ++m_counters.stops;
-    m_callTree->noteStop(m_steps++);
-    m_phase = Phase::stop;
-    m_line = codeOf(m_search).stop;
-    if (!m_calls.empty())
-        noteChangedFrom(m_calls.size() - 1);
+    take({Event::beginStop});
     changed();
 }
 
 void RunModel::endStop()
 {
-    m_phase = Phase::running;
-    if (!m_calls.empty())
-        noteChangedFrom(m_calls.size() - 1);
+    take({Event::endStop});
 }
 
 Search RunModel::search() const
 {
-    if (m_phase == Phase::noRun && m_chosenSearch)
+    if (m_state.phase == Phase::noRun && m_chosenSearch)
         return m_chosenSearch();
-    return m_search;
-}
-
-int RunModel::queenColumn(std::int32_t row) const
-{
-    if (!m_markers.queenColumn || row < 1 || row > m_markers.count)
-        return 0;
-    return m_markers.queenColumn[row];
+    return m_state.search;
 }
 
 std::size_t RunModel::takeChangedFrom()
 {
     const std::size_t from = m_changedFrom;
-    m_changedFrom = m_calls.size();
+    m_changedFrom = m_state.calls.size();
     return from;
+}
+
+void RunModel::setLookingBack(bool on)
+{
+    if (on == m_lookingBack)
+        return;
+    m_lookingBack = on;
+    changed();
 }
 
 void RunModel::setStepping(bool on)

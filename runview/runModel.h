@@ -1,60 +1,17 @@
-// The state of a traced run: its open calls, its counters and where it waits. No window.
+// The state of a traced run, live and recorded: its open calls, its counters, where it waits,
+// and the record of every step. No window.
 #pragma once
 
-#include "searchCode.h"
+#include "runRecord.h"
+#include "runState.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace runview {
 
 class CallTree;
-
-struct Cell
-{
-    std::int32_t row = 0;
-    std::int32_t col = 0;
-};
-
-enum class Direction { none, right, down, left, up };
-
-// The direction of a step to a neighbouring cell; none for any other.
-Direction directionTo(Cell from, Cell to);
-
-struct OpenCall
-{
-    Cell cell;
-    int callsMade = 0;
-    // Where its latest call went, from this call's cell.
-    Direction trying = Direction::none;
-    bool marked = false;
-};
-
-enum class Phase { noRun, running, pause, stop, finished };
-
-// The queens' markers where the program keeps them; the model only reads them.
-struct QueensMarkers
-{
-    const std::uint8_t *queenColumn = nullptr; // by row, 1..count
-    const std::uint8_t *columnTaken = nullptr; // by column, 1..count
-    const std::uint8_t *sumTaken = nullptr; // by row + column, 2..2 count
-    const std::uint8_t *diffTaken = nullptr; // by row - column + diffBias
-    int diffBias = 0;
-    std::int32_t count = 0;
-};
-
-struct Counters
-{
-    int calls = 0;
-    int greatestDepth = 0;
-    int markedNow = 0;
-    int entered = 0;
-    int pauses = 0;
-    // Exits reached, or solutions shown.
-    int stops = 0;
-};
 
 class RunModel
 {
@@ -65,35 +22,45 @@ public:
     RunModel(const RunModel &) = delete;
     RunModel &operator=(const RunModel &) = delete;
 
-    // Fed by the traces of runTrace.h.
-    void beginRun(Search search, const QueensMarkers &markers = {});
+    // Fed by the traces of runTrace.h. `board` is the board as the run finds it, `queens` the
+    // number of queens of a queens' run.
+    void beginRun(Search search, const Board &board = {}, std::int32_t queens = 0);
     void endRun();
     void enterCall(Cell cell);
     void leaveCall();
+    void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
+    void noteQueen(std::int32_t row, std::int32_t col, bool placed);
+    void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
     void notePause();
     void beginStop();
     void endStop();
 
     Search search() const;
-    Phase phase() const { return m_phase; }
-    bool running() const { return m_phase != Phase::noRun && m_phase != Phase::finished; }
+    const RunState &state() const { return m_state; }
+    Phase phase() const { return m_state.phase; }
+    bool running() const { return phase() != Phase::noRun && phase() != Phase::finished; }
     // The line of the search's code being executed, or -1.
-    int codeLine() const { return m_line; }
-    const std::vector<OpenCall> &openCalls() const { return m_calls; }
-    int depth() const { return int(m_calls.size()); }
-    const Counters &counters() const { return m_counters; }
-    // Every placement leads to the next row's call or to a solution.
-    int queensSet() const { return m_counters.calls - 1 + m_counters.stops; }
-    const QueensMarkers &markers() const { return m_markers; }
-    // Every call of the run so far, kept until the next run.
-    CallTree &callTree() { return *m_callTree; }
-    // The steps of the run so far: its calls, returns, pauses and stops.
-    std::int64_t steps() const { return m_steps; }
-
-    // The queen of a row of the queens' run, the column last set there; 0 for none.
-    int queenColumn(std::int32_t row) const;
+    int codeLine() const { return m_state.line; }
+    const std::vector<OpenCall> &openCalls() const { return m_state.calls; }
+    int depth() const { return m_state.depth(); }
+    const Counters &counters() const { return m_state.counters; }
+    int queensSet() const { return m_state.queensSet(); }
+    const QueensMarkers &markers() const { return m_state.queens; }
     // The lowest index of the open calls whose text may have changed since the last call.
     std::size_t takeChangedFrom();
+
+    // Every step of the latest run, kept until the next run begins.
+    const RunRecord &record() const { return m_record; }
+    // Every call of the latest run as a tree, kept until the next run begins.
+    CallTree &callTree() { return *m_callTree; }
+    // The limit of the next run's record.
+    void setStepLimit(std::size_t limit) { m_stepLimit = limit; }
+
+    // While the user looks at an earlier step, the run is held before its next event.
+    bool lookingBack() const { return m_lookingBack; }
+    void setLookingBack(bool on);
+    // Called when a new run begins while the user looks back, before the record is cleared.
+    std::function<void()> leavePast;
 
     // Stepping: while on, a pause of the run ends on step() instead of after its time.
     bool stepping() const { return m_stepping; }
@@ -119,18 +86,15 @@ private:
         if (onChange)
             onChange(change);
     }
-    void noteChangedFrom(std::size_t index) { m_changedFrom = std::min(m_changedFrom, index); }
+    void take(const Event &event);
 
     std::function<Search()> m_chosenSearch;
-    Search m_search = Search::maze;
-    Phase m_phase = Phase::noRun;
-    int m_line = -1;
-    std::vector<OpenCall> m_calls;
-    std::size_t m_changedFrom = 0;
-    Counters m_counters;
-    QueensMarkers m_markers;
+    RunState m_state;
+    RunRecord m_record;
     std::unique_ptr<CallTree> m_callTree;
-    std::int64_t m_steps = 0;
+    std::size_t m_stepLimit = RunRecord::defaultStepLimit;
+    std::size_t m_changedFrom = 0;
+    bool m_lookingBack = false;
     bool m_stepping = false;
     bool m_waitingForStep = false;
     bool m_stepGiven = false;

@@ -1,4 +1,5 @@
 // The traces: each finds the run in progress, so the programs' recursions pass nothing along.
+// While the user looks at an earlier step, each waits before it moves the run on.
 #include "runTrace.h"
 
 #include "messagePump.h"
@@ -9,22 +10,31 @@ namespace {
 
 RunModel *s_run = nullptr;
 
+// The run in progress, once the user has stopped looking back; nullptr outside a run.
+RunModel *heldRun()
+{
+    RunModel *run = s_run;
+    if (run && run->lookingBack())
+        platform::waitUntil([run] { return !run->lookingBack(); });
+    return run;
+}
+
 } // namespace
 
-RunTrace::RunTrace(RunModel &model, Search search, const QueensMarkers &markers)
+RunTrace::RunTrace(RunModel &model, Search search, const Board &board, std::int32_t queens)
 {
     s_run = &model;
-    model.beginRun(search, markers);
+    model.beginRun(search, board, queens);
 }
 
 RunTrace::~RunTrace()
 {
-    if (s_run)
-        s_run->endRun();
+    if (RunModel *run = heldRun())
+        run->endRun();
     s_run = nullptr;
 }
 
-CallTrace::CallTrace(Cell cell) : m_model(s_run)
+CallTrace::CallTrace(Cell cell) : m_model(heldRun())
 {
     if (m_model)
         m_model->enterCall(cell);
@@ -32,11 +42,11 @@ CallTrace::CallTrace(Cell cell) : m_model(s_run)
 
 CallTrace::~CallTrace()
 {
-    if (m_model)
+    if (m_model && heldRun())
         m_model->leaveCall();
 }
 
-StopTrace::StopTrace() : m_model(s_run)
+StopTrace::StopTrace() : m_model(heldRun())
 {
     if (m_model)
         m_model->beginStop();
@@ -44,21 +54,39 @@ StopTrace::StopTrace() : m_model(s_run)
 
 StopTrace::~StopTrace()
 {
-    if (m_model)
+    if (m_model && heldRun())
         m_model->endStop();
 }
 
 bool pauseHeldByStep()
 {
-    if (!s_run)
+    RunModel *run = heldRun();
+    if (!run)
         return false;
-    RunModel *run = s_run;
     run->notePause();
     if (!run->beginStepWait())
         return false;
     platform::waitUntil([run] { return run->stepWaitOver(); });
     run->endStepWait();
     return true;
+}
+
+void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
+{
+    if (RunModel *run = heldRun())
+        run->noteCell(row, col, code);
+}
+
+void noteQueen(std::int32_t row, std::int32_t col, bool placed)
+{
+    if (RunModel *run = heldRun())
+        run->noteQueen(row, col, placed);
+}
+
+void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked)
+{
+    if (RunModel *run = heldRun())
+        run->noteColumnTried(row, col, attacked);
 }
 
 } // namespace runview

@@ -1,15 +1,16 @@
-// What a program adds to its run so that the run view can follow it: one line a place.
+// What a program adds to its run so that the run view can follow and record it: one line a place.
 #pragma once
 
 #include "runModel.h"
 
 namespace runview {
 
-// Marks a run from its start to its end; the model keeps the final state until the next run.
+// Marks a run from its start to its end; the model keeps the final state and the record until
+// the next run. `board` is the board as the run finds it; `queens` the number of queens.
 class RunTrace
 {
 public:
-    RunTrace(RunModel &model, Search search, const QueensMarkers &markers = {});
+    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0);
     ~RunTrace();
     RunTrace(const RunTrace &) = delete;
     RunTrace &operator=(const RunTrace &) = delete;
@@ -44,5 +45,11 @@ private:
 // Counts a pause of the run. While the user steps the run, waits for the next step instead and
 // returns true: the pause is then over.
 bool pauseHeldByStep();
+
+// Told by the program's own helpers that change the board or the queens' markers, so that the
+// board of any step can be shown again; outside a run they do nothing.
+void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
+void noteQueen(std::int32_t row, std::int32_t col, bool placed);
+void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
 
 } // namespace runview

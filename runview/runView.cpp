@@ -3,6 +3,7 @@
 
 #include "placement.h"
 #include "runWindow.h"
+#include "timeline.h"
 #include "windowKeys.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 } // namespace
 
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
-    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch))
+    : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch)), m_lookBack(m_model)
 {
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
@@ -26,10 +27,17 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
 
 RunView::~RunView() = default;
 
+void RunView::setCellPainter(LookBack::CellPainter painter)
+{
+    m_lookBack.setCellPainter(std::move(painter));
+}
+
 void RunView::open()
 {
-    if (!m_window)
-        m_window = std::make_unique<RunWindow>(m_model);
+    if (!m_window) {
+        m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
+        m_window->timeline()->setReplayPause(m_replayPause);
+    }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();
     if (window->isVisible()) {

@@ -1,6 +1,7 @@
 // The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
 #pragma once
 
+#include "lookBack.h"
 #include "runModel.h"
 
 #include <QObject>
@@ -22,6 +23,11 @@ public:
     ~RunView() override;
 
     RunModel &model() { return m_model; }
+    LookBack &lookBack() { return m_lookBack; }
+    // How the program's board shows a cell of an earlier step; see LookBack.
+    void setCellPainter(LookBack::CellPainter painter);
+    // The pause of a replay, in milliseconds: the program's step pause.
+    void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
@@ -31,7 +37,9 @@ public:
 private:
     QWidget *m_owner;
     RunModel m_model;
+    LookBack m_lookBack;
     std::unique_ptr<RunWindow> m_window;
+    std::function<std::int32_t()> m_replayPause;
 };
 
 } // namespace runview

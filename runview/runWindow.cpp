@@ -3,9 +3,11 @@
 
 #include "callTreePage.h"
 #include "lineList.h"
+#include "lookBack.h"
 #include "markerRow.h"
 #include "runWording.h"
 #include "tick.h"
+#include "timeline.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -29,19 +31,19 @@ constexpr std::int32_t refreshIntervalMs = 100;
 struct CounterKind
 {
     const char *name;
-    int (*value)(const RunModel &);
+    int (*value)(const RunState &);
 };
 
 // clang-format off
-const CounterKind Calls        {"Aufrufe bisher",         [](const RunModel &m) { return m.counters().calls; }};
-const CounterKind Depth        {"Aufruftiefe jetzt",      [](const RunModel &m) { return m.depth(); }};
-const CounterKind GreatestDepth{"größte Aufruftiefe",     [](const RunModel &m) { return m.counters().greatestDepth; }};
-const CounterKind MarkedNow    {"markierte Felder jetzt", [](const RunModel &m) { return m.counters().markedNow; }};
-const CounterKind Entered      {"betretene Felder",       [](const RunModel &m) { return m.counters().entered; }};
-const CounterKind Pauses       {"Pausen",                 [](const RunModel &m) { return m.counters().pauses; }};
-const CounterKind Exits        {"erreichte Ausgänge",     [](const RunModel &m) { return m.counters().stops; }};
-const CounterKind QueensSet    {"gesetzte Damen",         [](const RunModel &m) { return m.queensSet(); }};
-const CounterKind Solutions    {"Lösungen",               [](const RunModel &m) { return m.counters().stops; }};
+const CounterKind Calls        {"Aufrufe bisher",         [](const RunState &s) { return s.counters.calls; }};
+const CounterKind Depth        {"Aufruftiefe jetzt",      [](const RunState &s) { return s.depth(); }};
+const CounterKind GreatestDepth{"größte Aufruftiefe",     [](const RunState &s) { return s.counters.greatestDepth; }};
+const CounterKind MarkedNow    {"markierte Felder jetzt", [](const RunState &s) { return s.counters.markedNow; }};
+const CounterKind Entered      {"betretene Felder",       [](const RunState &s) { return s.counters.entered; }};
+const CounterKind Pauses       {"Pausen",                 [](const RunState &s) { return s.counters.pauses; }};
+const CounterKind Exits        {"erreichte Ausgänge",     [](const RunState &s) { return s.counters.stops; }};
+const CounterKind QueensSet    {"gesetzte Damen",         [](const RunState &s) { return s.queensSet(); }};
+const CounterKind Solutions    {"Lösungen",               [](const RunState &s) { return s.counters.stops; }};
 
 using CounterKinds = std::array<const CounterKind *, RunWindow::counterSlots>;
 const CounterKinds MazeCounters
@@ -74,9 +76,10 @@ QLabel *makeHeading(const QString &text, QWidget *parent)
 
 } // namespace
 
-RunWindow::RunWindow(RunModel &model)
+RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     : QWidget(nullptr, Qt::Window),
       m_model(model),
+      m_lookBack(lookBack),
       m_title(makeHeading({}, this)),
       m_phase(makeOpaqueLabel(this)),
       m_tabs(new QTabWidget(this)),
@@ -84,6 +87,7 @@ RunWindow::RunWindow(RunModel &model)
       m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
       m_markers(new QWidget(this)),
       m_aboveTimeline(new QVBoxLayout),
+      m_timeline(new Timeline(model, lookBack, this)),
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
       m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this)),
       m_options(new QWidget(this))
@@ -106,8 +110,9 @@ RunWindow::RunWindow(RunModel &model)
     if (auto *pages = m_tabs->findChild<QStackedWidget *>())
         pages->setAccessibleName(QStringLiteral("Ansichten"));
     m_tabs->addTab(buildProgramPage(), QStringLiteral("Programm"));
-    auto *callTree = new CallTreePage(model.callTree(), m_tabs);
+    auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
     connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
     addTab(callTree, QStringLiteral("Aufrufbaum"));
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
@@ -116,10 +121,13 @@ RunWindow::RunWindow(RunModel &model)
     options->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(m_aboveTimeline);
+    layout->addWidget(m_timeline);
+    connect(m_timeline, &Timeline::moved, this, &RunWindow::refresh);
     layout->addLayout(buildStepRow());
     layout->addWidget(m_options);
 
@@ -141,9 +149,9 @@ QWidget *RunWindow::buildProgramPage()
     m_calls->setParent(page);
     m_markers->setParent(page);
     auto *layout = new QVBoxLayout(page);
-    // The tabs' frame is the margin; the window must fit a screen 720 pixels high.
+    // The tabs' frame is the margin, and the tab "Programm" heads the code, so that the window
+    // with its timeline fits a screen 720 pixels high.
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeHeading(QStringLiteral("Programmtext"), page));
     layout->addWidget(m_code);
     layout->addWidget(makeHeading(QStringLiteral("Zähler"), page));
     layout->addLayout(buildCounterGrid(page));
@@ -197,7 +205,7 @@ QHBoxLayout *RunWindow::buildStepRow()
 {
     m_step->setEnabled(false);
     connect(m_stepping, &QCheckBox::toggled, this, [this](bool on) { m_model.setStepping(on); });
-    connect(m_step, &QPushButton::clicked, this, [this] { m_model.step(); });
+    connect(m_step, &QPushButton::clicked, this, &RunWindow::stepRun);
     auto *row = new QHBoxLayout;
     row->addWidget(m_stepping);
     row->addWidget(m_step);
@@ -251,7 +259,7 @@ void RunWindow::refreshLater()
 void RunWindow::refresh()
 {
     m_refreshLater.stop();
-    const Search search = m_model.search();
+    const Search search = m_lookBack.active() ? m_lookBack.shown().search : m_model.search();
     if (m_builtFor != search)
         buildFor(search);
     showPhase();
@@ -260,7 +268,16 @@ void RunWindow::refresh()
     showCalls();
     showMarkers();
     showStepping();
+    m_timeline->refresh();
     emit refreshed();
+}
+
+void RunWindow::stepRun()
+{
+    if (!m_model.waitingForStep())
+        return;
+    m_lookBack.toPresent();
+    m_model.step();
 }
 
 int RunWindow::counter(const QString &name) const
@@ -301,12 +318,22 @@ void RunWindow::buildFor(Search search)
 
 void RunWindow::showPhase()
 {
-    m_phase->setText(phaseText(m_model));
+    QString text;
+    if (!m_lookBack.active())
+        text = phaseText(m_model.state(), m_model.waitingForStep());
+    else if (m_model.running())
+        text = QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ")
+            + phaseText(m_lookBack.shown(), false);
+    else
+        text = QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false);
+    if (const std::size_t dropped = m_model.record().droppedSteps())
+        text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
+    m_phase->setText(text);
 }
 
 void RunWindow::showCodeLine()
 {
-    m_code->setMarked(m_model.codeLine());
+    m_code->setMarked(m_lookBack.shown().line);
 }
 
 void RunWindow::showCounters()
@@ -316,7 +343,7 @@ void RunWindow::showCounters()
         if (!kinds[i])
             continue;
         CounterField &field = m_counters[i];
-        const int value = kinds[i]->value(m_model);
+        const int value = kinds[i]->value(m_lookBack.shown());
         if (value == field.shown)
             continue;
         field.shown = value;
@@ -327,26 +354,32 @@ void RunWindow::showCounters()
 
 void RunWindow::showCalls()
 {
-    const std::size_t calls = m_model.openCalls().size();
-    const std::size_t from = std::min(m_model.takeChangedFrom(), std::size_t(m_calls->count()));
+    const RunState &shown = m_lookBack.shown();
+    const std::size_t calls = shown.calls.size();
+    // The model tells which calls changed in the live run; a step of the past may differ in all.
+    std::size_t from = m_model.takeChangedFrom();
+    if (m_lookBack.active() || m_showedPast)
+        from = 0;
+    m_showedPast = m_lookBack.active();
+    from = std::min(from, std::size_t(m_calls->count()));
     m_calls->truncate(int(calls));
     for (std::size_t i = from; i < calls; ++i)
-        m_calls->setLine(int(i), callText(m_model, i));
+        m_calls->setLine(int(i), callText(shown, i));
 }
 
 void RunWindow::showMarkers()
 {
     if (m_builtFor != Search::queens)
         return;
-    const QueensMarkers &markers = m_model.markers();
+    const QueensMarkers &markers = m_lookBack.shown().queens;
     const int n = markers.count;
     std::vector<bool> columns, sums, diffs;
     for (int c = 1; c <= n; ++c)
-        columns.push_back(markers.columnTaken && markers.columnTaken[c] == 1);
+        columns.push_back(markers.columnIsTaken(c));
     for (int s = 2; s <= 2 * n; ++s)
-        sums.push_back(markers.sumTaken && markers.sumTaken[s] == 1);
+        sums.push_back(markers.sumIsTaken(s));
     for (int d = 1 - n; d <= n - 1; ++d)
-        diffs.push_back(markers.diffTaken && markers.diffTaken[d + markers.diffBias] == 1);
+        diffs.push_back(markers.diffIsTaken(d));
     m_markerRows[0]->setMarkers(1, columns);
     m_markerRows[1]->setMarkers(2, sums);
     m_markerRows[2]->setMarkers(1 - n, diffs);
@@ -376,9 +409,11 @@ void RunWindow::showEvent(QShowEvent *event)
 void RunWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    // A hidden window cannot be stepped from: the run goes on with timed pauses.
+    // A hidden window cannot be stepped from: the run goes on with timed pauses, and at the
+    // present.
     m_model.onChange = nullptr;
     m_refreshLater.stop();
+    m_lookBack.toPresent();
     m_model.setStepping(false);
     m_stepping->setChecked(false);
 }
@@ -389,7 +424,7 @@ bool RunWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             if (!key->isAutoRepeat())
-                m_model.step();
+                stepRun();
             return true;
         }
     }

@@ -20,7 +20,9 @@ class QVBoxLayout;
 namespace runview {
 
 class LineList;
+class LookBack;
 class MarkerRow;
+class Timeline;
 
 class RunWindow : public QWidget
 {
@@ -29,7 +31,7 @@ public:
     // The counters shown at most: the maze's seven; the queens leave the last two empty.
     static constexpr std::size_t counterSlots = 7;
 
-    explicit RunWindow(RunModel &model);
+    RunWindow(RunModel &model, LookBack &lookBack);
     ~RunWindow() override;
 
     // Where other views join the window: a page beside "Programm", a panel above the timeline
@@ -38,7 +40,7 @@ public:
     void addAboveTimeline(QWidget *panel);
     void addOption(QWidget *control);
 
-    // Shows what the model holds now.
+    // Shows what the model holds now, or the step looked back at.
     void refresh();
     // Shows it now, or a moment later when the window was refreshed only just: a run at full
     // speed pauses far more often than a screen can show.
@@ -50,6 +52,7 @@ public:
     LineList *codeList() const { return m_code; }
     LineList *callList() const { return m_calls; }
     QTabWidget *tabs() const { return m_tabs; }
+    Timeline *timeline() const { return m_timeline; }
     QCheckBox *steppingBox() const { return m_stepping; }
     QPushButton *stepButton() const { return m_step; }
     std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
@@ -84,8 +87,13 @@ private:
     void showCalls();
     void showMarkers();
     void showStepping();
+    // A step of the run is given at the present: looking back ends first.
+    void stepRun();
 
     RunModel &m_model;
+    LookBack &m_lookBack;
+    // Whether the open calls last shown were those of an earlier step.
+    bool m_showedPast = false;
     QTimer m_refreshLater;
     // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
     std::uint32_t m_pauseShownAt = 0;
@@ -101,6 +109,7 @@ private:
     QWidget *m_markers;
     std::array<MarkerRow *, 3> m_markerRows {};
     QVBoxLayout *m_aboveTimeline;
+    Timeline *m_timeline;
     QCheckBox *m_stepping;
     QPushButton *m_step;
     QWidget *m_options;

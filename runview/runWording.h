@@ -1,7 +1,8 @@
 // The German words of the window "Ablauf" for what the model holds.
 #pragma once
 
-#include "runModel.h"
+#include "runRecord.h"
+#include "runState.h"
 
 #include <QString>
 
@@ -10,10 +11,19 @@ namespace runview {
 // "rechts", "unten", "links", "oben"; empty for none.
 QString directionWord(Direction direction);
 
+// A call by its name and cell: "Suche(6, 8)", "Versuche(3)". The maze names the row first,
+// the tile walk the column.
+QString callName(Search search, Cell cell);
+
 // One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5".
-QString callText(const RunModel &model, std::size_t index);
+QString callText(const RunState &state, std::size_t index);
 
 // Where the run stands: "Pause nach dem Markieren", "Halt am Ausgang: wartet am Tor".
-QString phaseText(const RunModel &model);
+QString phaseText(const RunState &state, bool waitingForStep);
+
+// What a step of the record did, as screen readers speak it after "Schritt k von n: ":
+// "Suche(5, 9) versucht links", "Versuche(2): Spalte 3 bedroht". `state` is the state just
+// after the step.
+QString stepText(const RunState &state, const Event &step);
 
 } // namespace runview

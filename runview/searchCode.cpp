@@ -49,10 +49,10 @@ const char *const QueensLines[] = {
     "      Dame wegnehmen, Merker löschen",
 };
 
-//                              lines          mark  clear  stop
-const SearchCode MazeCode     { MazeLines,      6,    11,    4 };
-const SearchCode TileWalkCode { TileWalkLines,  6,    11,    4 };
-const SearchCode QueensCode   { QueensLines,   -1,    -1,    6 };
+//                              lines          mark  clear  stop  call  tryColumn
+const SearchCode MazeCode     { MazeLines,      6,    11,    4,    7,    -1 };
+const SearchCode TileWalkCode { TileWalkLines,  6,    11,    4,    7,    -1 };
+const SearchCode QueensCode   { QueensLines,   -1,    -1,    6,    8,     2 };
 // clang-format on
 
 } // namespace

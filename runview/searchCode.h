@@ -17,6 +17,10 @@ struct SearchCode
     int markPause;
     int clearPause;
     int stop;
+    // The line of a call: the maze's first of four, right, down, left, up; the queens' one.
+    int call;
+    // The queens' test of a column; -1 for the maze.
+    int tryColumn;
 };
 
 const SearchCode &codeOf(Search search);

@@ -10,53 +10,51 @@
 #include <vector>
 
 using runview::CallTree;
-using runview::Cell;
+using runview::Event;
 using runview::Search;
 
 namespace {
 
-// One trace event: a call entered at a cell, a return, or a stop at the gate.
-struct Event
-{
-    enum Kind { enter, leave, stop } kind;
-    Cell cell {};
-};
-
 Event in(int row, int col)
 {
-    return {Event::enter, {row, col}};
+    return {Event::call, 0, std::int16_t(row), std::int16_t(col)};
 }
 const Event out {Event::leave};
-const Event gate {Event::stop};
+const Event gate {Event::beginStop};
+const Event rest {Event::pause};
+
+Event queen(int row, int col, bool placed)
+{
+    return {Event::queen, std::uint8_t(placed ? 1 : 0), std::int16_t(row), std::int16_t(col)};
+}
 
 // A corner of a maze: the start (1, 1) with a dead end to its right and an exit below it.
-// Each call tries right, down, left and up, as the maze search does.
+// Each call that goes on pauses, tries right, down, left and up, and pauses again.
 // clang-format off
 const std::vector<Event> corner = {
-    in(1, 1),
-        in(1, 2),                                      // free: a dead end
+    in(1, 1), rest,
+        in(1, 2), rest,                                // free: a dead end
             in(1, 3), out,                             // wall
             in(2, 2), out,                             // wall
             in(1, 1), out,                             // the start: on the trail
             in(0, 2), out,                             // wall
-        out,
+        rest, out,
         in(2, 1), gate, out,                           // exit
         in(1, 0), out,                                 // wall
         in(0, 1), out,                                 // wall
-    out,
+    rest, out,
 };
 // clang-format on
 
-void feed(CallTree &tree, const std::vector<Event> &events, std::int64_t firstStep = 0)
+// Feeds the events as the run model does: with the number of the record's last step, counted
+// from `stepsBefore` on.
+void feed(CallTree &tree, const std::vector<Event> &events, std::int64_t stepsBefore = 0)
 {
-    std::int64_t step = firstStep;
+    std::int64_t step = stepsBefore;
     for (const Event &e : events) {
-        if (e.kind == Event::enter)
-            tree.enterCall(e.cell, step++);
-        else if (e.kind == Event::leave)
-            tree.leaveCall(step++);
-        else
-            tree.noteStop(step++);
+        if (e.isStep())
+            ++step;
+        tree.take(e, step);
     }
 }
 
@@ -112,30 +110,29 @@ TEST(CallTree, AStepLiesInTheInnermostCallOpenAtItsMoment)
 {
     CallTree tree;
     tree.beginRun(Search::maze);
-    // Steps from 10 on, as after a run's first events.
+    // Steps from 11 on, as after a run's first ten.
     feed(tree, corner, 10);
     struct Case
     {
         std::int64_t step;
         std::int32_t node;
     };
-    // Node 0 is the start, 1 its dead end, 2 to 5 that one's calls, 6 the exit.
+    // Node 0 is the start, 1 its dead end, 2 to 5 that one's calls, 6 the exit, 7 and 8 walls.
     const Case cases[] = {
-        {9, -1},
-        {10, 0},
-        {11, 1},
-        {12, 2},
-        {13, 2},
-        {14, 3},
-        // Between two calls of the dead end, and its own return.
-        {19, 5},
-        {20, 1},
+        {10, -1},
+        {11, 0},
+        {12, 0},
+        {13, 1},
+        {14, 1},
+        {15, 2},
+        {18, 5},
+        // The dead end's last rest, the exit and its stop, and the start's last rest.
+        {19, 1},
+        {20, 6},
         {21, 6},
-        {22, 6},
-        {23, 6},
-        {24, 7},
-        {28, 0},
-        {29, -1},
+        {22, 7},
+        {24, 0},
+        {25, -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(tree.callAt(c.step), c.node) << "step " << c.step;
@@ -145,7 +142,7 @@ TEST(CallTree, AnExitIsKnownWhileTheRunWaitsThereAndItsCallersCountIt)
 {
     CallTree tree;
     tree.beginRun(Search::maze);
-    feed(tree, {in(1, 1), in(1, 2), in(1, 3), gate});
+    feed(tree, {in(1, 1), rest, in(1, 2), rest, in(1, 3), gate});
     EXPECT_EQ(tree.node(2).outcome, runview::CallOutcome::stop);
     EXPECT_EQ(tree.node(0).stops, 1);
     EXPECT_EQ(tree.node(0).outcome, runview::CallOutcome::open);
@@ -166,32 +163,19 @@ TEST(CallTree, PastItsLimitARunGrowsNoNodesButTheOpenCallsStillCountItsStops)
     EXPECT_EQ(tree.node(0).stops, 1);
     EXPECT_EQ(tree.node(3).stops, 1);
     // The returns of the calls left out do not close the calls that have nodes.
-    EXPECT_EQ(tree.node(3).endStep, 10);
-    EXPECT_EQ(tree.node(0).endStep, 14);
+    EXPECT_EQ(tree.node(3).endStep, 7);
+    EXPECT_EQ(tree.node(0).endStep, 8);
     EXPECT_EQ(tree.innermost(), -1);
 }
 
 TEST(CallTree, TheQueensNameTheQueenAboveAndTheColumnsThreatened)
 {
-    // Four queens up to the first dead end: (1, 1), (2, 3), and row 3 has no column left.
-    std::uint8_t queenColumn[5] = {};
-    runview::QueensMarkers markers;
-    markers.queenColumn = queenColumn;
-    markers.count = 4;
+    // Four queens up to the first solution: (1, 1), (2, 3) leaves row 3 no column, (2, 4) does.
     CallTree tree;
-    tree.beginRun(Search::queens, markers);
-    tree.enterCall({1, 0}, 0);
-    queenColumn[1] = 1;
-    tree.enterCall({2, 0}, 1);
-    queenColumn[2] = 3;
-    tree.enterCall({3, 0}, 2);
-    tree.leaveCall(3);
-    queenColumn[2] = 4;
-    tree.enterCall({3, 0}, 4);
-    queenColumn[3] = 2;
-    tree.enterCall({4, 0}, 5);
-    tree.noteStop(6);
-    tree.leaveCall(7);
+    tree.beginRun(Search::queens, 4);
+    feed(tree,
+         {in(1, 0), queen(1, 1, true), in(2, 0), queen(2, 3, true), in(3, 0), out,
+          queen(2, 3, false), queen(2, 4, true), in(3, 0), queen(3, 2, true), in(4, 0), gate, out});
     runview::CallTreeModel model(tree);
     EXPECT_EQ(linesOf(model),
               (QStringList {
@@ -227,7 +211,9 @@ TEST(CallTree, ItsItemModelSyncedAtAnyMomentEndsAsOneMadeAfterTheRun)
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
         std::int64_t step = 0;
         for (std::size_t i = 0; i < events.size(); ++i) {
-            feed(tree, {events[i]}, step++);
+            if (events[i].isStep())
+                ++step;
+            tree.take(events[i], step);
             if ((i + 1) % every == 0)
                 model.sync();
         }

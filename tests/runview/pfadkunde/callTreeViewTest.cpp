@@ -7,9 +7,9 @@
 #include "callTreeShape.h"
 #include "listBox.h"
 #include "testClock.h"
+#include "timeline.h"
 
 #include <QAbstractItemView>
-#include <QSignalSpy>
 
 #include <map>
 
@@ -137,9 +137,13 @@ TEST_F(CallTreeView, EightQueensMake1965CallsAnd92SolutionsInTheirOrder)
     runview::CallTreePage *page = openTreePage();
     ASSERT_NE(page, nullptr);
     int solutions = 0;
+    const runview::CallTree &tree = window->Ablauf->model().callTree();
     runOpeningGates([&] {
         ++solutions;
-        EXPECT_EQ(outcomeOf(shownView::shownNode(page).text),
+        // The drawing marks it at once; the list follows a moment later.
+        const std::int32_t shown = page->shape()->shownCall();
+        ASSERT_GE(shown, 0);
+        EXPECT_EQ(outcomeOf(runview::callNodeText(tree, shown)),
                   QStringLiteral("Lösung %1").arg(solutions));
     });
     EXPECT_EQ(solutions, 92);
@@ -154,15 +158,15 @@ TEST_F(CallTreeView, EightQueensMake1965CallsAnd92SolutionsInTheirOrder)
     EXPECT_EQ(page->summary()->text().toStdString(), "1965 Aufrufe, 92 Lösungen, größte Tiefe 8");
 }
 
-TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeGivesTheStepWhereItBegan)
+TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereItBegan)
 {
     window->HM11Click(window.get());
     runview::CallTreePage *page = openTreePage();
     ASSERT_NE(page, nullptr);
     runOpeningGates();
     ASSERT_TRUE(shownView::showsRunEnded(view()));
-    QSignalSpy chosen(page, &runview::CallTreePage::callChosen);
     const runview::CallTree &tree = window->Ablauf->model().callTree();
+    const runview::LookBack &lookBack = window->Ablauf->lookBack();
 
     // The mark of the second exit, clicked.
     std::int32_t secondExit = -1;
@@ -173,19 +177,22 @@ TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeGivesTheStepWhereItBegan)
     ASSERT_GE(secondExit, 0);
     QTest::mouseClick(page->shape(), Qt::LeftButton, {},
                       page->shape()->markAt(secondExit).toPoint());
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen.takeFirst().at(0).toLongLong(), tree.node(secondExit).beginStep);
+    EXPECT_TRUE(lookBack.active());
+    EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(secondExit).beginStep));
     EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(12, 5): Ausgang 2"));
     EXPECT_EQ(page->shape()->shownCall(), secondExit);
 
-    // From the keyboard: up to its caller, then back down, each a choice.
+    // From the keyboard the arrows walk the tree: up to the exit's caller, then down again.
     page->treeView()->setFocus();
     QTest::keyClick(page->treeView(), Qt::Key_Left);
-    ASSERT_EQ(chosen.size(), 1);
     const std::int32_t caller = tree.node(secondExit).parent;
-    EXPECT_EQ(chosen.takeFirst().at(0).toLongLong(), tree.node(caller).beginStep);
+    EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(caller).beginStep));
     EXPECT_EQ(page->shape()->shownCall(), caller);
     QTest::keyClick(page->treeView(), Qt::Key_Down);
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(page->model()->nodeOf(page->treeView()->currentIndex()), caller + 1);
+    EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(caller + 1).beginStep));
+
+    // The timeline moved elsewhere selects the call of that step.
+    view()->timeline()->toFirst();
+    EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(6, 8): 4 Ausgänge darunter"));
+    EXPECT_EQ(page->shape()->shownCall(), 0);
 }
