@@ -319,6 +319,7 @@ def pfadkunde_steps(orca, program):
         press(gate)
     press(until(lambda: program.find("push button", "Stopp"), "Stopp after the queens"))
     until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title after Stopp")
+    tree_of_calls(orca, program)
 
     # The About box once more, from the menu.
     mark = orca.mark()
@@ -338,6 +339,25 @@ def pfadkunde_steps(orca, program):
 
     told_as_often_as_shown(orca, {EXIT_MESSAGE: 4, END_MESSAGE: 1, SOLUTION_MESSAGE.format(1): 1,
                                   SOLUTION_MESSAGE.format(2): 1})
+
+
+def tree_of_calls(orca, program):
+    # The window "Ablauf" opened with F2 on the main window, its page "Aufrufbaum" chosen, and
+    # the keyboard moved into the tree of the latest run from the tab with Tab alone.
+    xdotool("key", "F2")
+    tab = until(lambda: program.find("page tab", "Aufrufbaum"), "the tab Aufrufbaum")
+    press(tab)
+    tree = until(lambda: program.find("tree", "Aufrufbaum"), "the tree of calls")
+    mark = orca.mark()
+
+    def focus_in_tree():
+        if tree.getState().contains(pyatspi.STATE_FOCUSED):
+            return True
+        xdotool("key", "Tab")
+        time.sleep(0.2)
+        return False
+    until(focus_in_tree, "the keyboard in the tree")
+    orca.wait_for(["Aufrufbaum tree"], mark, "the focus in the tree")
 
 
 def told_as_often_as_shown(orca, times):
