@@ -1,6 +1,7 @@
 // Benchmark of the backtracking demo: its pause beside a spinning one, and the walk's own work.
 #include "benchReport.h"
 #include "clickWhenShown.h"
+#include "lookBackBench.h"
 #include "offscreenApplication.h"
 #include "testClock.h"
 #include "userActions.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +37,7 @@ double walkOnce(bool withView)
         return -1;
     if (withView) {
         window->Ablauf->open();
-        if (!userActions::waitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+        if (!QTest::qWaitFor([&window] { return window->Ablauf->window()->isVisible(); }))
             return -1;
     }
     userActions::settle();
@@ -48,6 +50,23 @@ double walkOnce(bool withView)
     if (!finished || weiter.clicks() != 1 || clock.idleCount() != walkSteps)
         return -1;
     return double(end - start) / 1e6;
+}
+
+// One walk with the window open, then moves through its record.
+void reportLookBack()
+{
+    const auto window = std::make_unique<TfrmBacktr>();
+    if (!userActions::showExposed(window.get()))
+        return;
+    window->Ablauf->open();
+    if (!QTest::qWaitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+        return;
+    ClickWhenShown weiter(window->btnWeiter);
+    {
+        TestClock clock;
+        userActions::click(window->btnStart);
+    }
+    bench::printLookBack(QStringLiteral("Kachelgang walk"), *window->Ablauf);
 }
 
 // The time per step in µs, or a negative number when a walk failed.
@@ -102,5 +121,6 @@ int main(int argc, char **argv)
     const double closedStepUs = reportWalk(options.runs(), false);
     if (closedStepUs >= 0)
         reportWalk(options.runs(), true, closedStepUs);
+    reportLookBack();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
 #include "benchReport.h"
 #include "clickWhenShown.h"
+#include "lookBackBench.h"
 #include "offscreenApplication.h"
 #include "testClock.h"
 #include "userActions.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int mazeSteps = 217;
 constexpr int mazeExits = 4;
 constexpr int queensSolutions = 92;
+constexpr double queensRecordMostBytes = 2 * 1024 * 1024;
 
 struct MazeRun
 {
@@ -108,6 +110,17 @@ double reportMaze(TfrmPfadkunde &window, int runs)
          figures, QStringLiteral("—"), QStringLiteral("≤ 1.5 × sum of minimal pauses"),
          bench::verdict(ratio <= 1.5 && sounds == 0)});
 
+    // The model records every run, also with the window closed; what that costs of the run.
+    const double recording = bench::recordingMs(window.Ablauf->model().record());
+    const double share = recording / wall;
+    bench::print(
+        {QStringLiteral("Pfadkunde maze run at pause 0, Ablauf closed: recording its "
+                        "%1 steps, share of the run")
+             .arg(window.Ablauf->model().record().lastStep()),
+         QStringLiteral("%1 ms = %2 % of %3 ms")
+             .arg(bench::fixed(recording, 3), bench::fixed(100 * share, 3), bench::fixed(wall, 1)),
+         QStringLiteral("—"), QStringLiteral("≤ 2 %"), bench::verdict(share <= 0.02)});
+
     const double clockWall = bench::medianOf(wallTimes(onClock));
     const bool allPaused = onClock.front().pauses == mazeSteps;
     bench::printFigure(
@@ -123,7 +136,7 @@ double reportMaze(TfrmPfadkunde &window, int runs)
 void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs, const QString &page)
 {
     window.Ablauf->open();
-    if (!userActions::waitFor([&window] {
+    if (!QTest::qWaitFor([&window] {
             return window.Ablauf->window() && window.Ablauf->window()->isVisible();
         })) {
         bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),
@@ -141,6 +154,7 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs, co
     const std::vector<MazeRun> real = repeatMaze(window, false, runs);
     const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
     const bool followed = window.Ablauf->model().counters().pauses == mazeSteps;
+    bench::printLookBack(QStringLiteral("Pfadkunde maze"), *window.Ablauf);
     window.Ablauf->window()->close();
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs) || !followed) {
         bench::printFailure(QStringLiteral("Pfadkunde maze run with %1").arg(shown),
@@ -204,6 +218,15 @@ void reportQueens(TfrmPfadkunde &window, int runs)
                                       "solution, ms (median of %1)")
                            .arg(runs),
                        bench::fixed(bench::medianOf(perSolutionMs), 3));
+    window.Ablauf->open();
+    if (!QTest::qWaitFor([&window] { return window.Ablauf->window()->isVisible(); })) {
+        bench::printFailure(QStringLiteral("Pfadkunde queens for 8: moving to a step"),
+                            QStringLiteral("**the window did not open**"));
+        return;
+    }
+    bench::printLookBack(QStringLiteral("Pfadkunde queens for 8"), *window.Ablauf,
+                         queensRecordMostBytes);
+    window.Ablauf->window()->close();
 }
 
 } // namespace

@@ -111,7 +111,7 @@ void Timeline::refresh()
     const RunRecord &record = m_model.record();
     const std::size_t shown = m_lookBack.shownStep();
     const bool steps = record.hasSteps();
-    m_label->setText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(record.lastStep()));
+    showStepLabel(shown, record.lastStep());
     {
         const QSignalBlocker quiet(m_slider);
         m_slider->setRange(int(steps ? record.firstStep() : 0), int(record.lastStep()));
@@ -127,14 +127,32 @@ void Timeline::refresh()
                           || (!m_lookBack.active() && m_model.waitingForStep()));
     m_present->setEnabled(m_lookBack.active());
     m_playButton->setEnabled(steps && !m_model.running());
-    const bool playingNow = m_playing;
-    m_playButton->setIcon(
-        style()->standardIcon(playingNow ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    const QString playName = playingNow ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen");
-    m_playButton->setAccessibleName(playName);
-    m_playButton->setToolTip(playName);
+    if (m_playShown != m_playing) {
+        m_playShown = m_playing;
+        m_playButton->setIcon(
+            style()->standardIcon(m_playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        const QString name = m_playing ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen");
+        m_playButton->setAccessibleName(name);
+        m_playButton->setToolTip(name);
+    }
     m_previousStop->setEnabled(steps && record.stopBefore(shown) != 0);
     m_nextStop->setEnabled(steps && record.stopAfter(shown) != 0);
+}
+
+void Timeline::showStepLabel(std::size_t shown, std::size_t last)
+{
+    // A label of fixed size takes a new text without laying out the window anew; it grows only
+    // when the number of steps gets another digit.
+    const int digits = int(QString::number(last).size());
+    if (digits != m_labelDigits) {
+        m_labelDigits = digits;
+        const QString widest(digits, u'0');
+        const QFontMetrics metrics = m_label->fontMetrics();
+        m_label->setFixedSize(
+            metrics.horizontalAdvance(QStringLiteral("Schritt %1 von %1").arg(widest)) + 4,
+            metrics.height() + 2);
+    }
+    m_label->setText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(last));
 }
 
 QString Timeline::stepLine() const

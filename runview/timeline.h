@@ -58,6 +58,7 @@ private:
     QToolButton *makeButton(const QString &name, int icon, const QKeySequence &key);
     QAction *makeStopAction(const QString &name, const QKeySequence &key);
     void shown(bool tell);
+    void showStepLabel(std::size_t shown, std::size_t last);
     void playNext();
     void stopPlaying();
 
@@ -66,6 +67,8 @@ private:
     std::function<std::int32_t()> m_replayPause;
     QTimer m_play;
     bool m_playing = false;
+    bool m_playShown = false;
+    int m_labelDigits = 0;
     QLabel *m_label;
     QSlider *m_slider;
     QToolButton *m_first;

@@ -3,7 +3,9 @@
 
 #include "callTreePage.h"
 #include "lineList.h"
+#include "markerRow.h"
 #include "runWindow.h"
+#include "timeline.h"
 #include "userActions.h"
 
 #include <QAccessible>
@@ -16,6 +18,8 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,7 +60,7 @@ inline int markedLine(const runview::RunWindow *view)
 // Waits until the window shows the end of the run, which it does a moment after the run's end.
 inline bool showsRunEnded(const runview::RunWindow *view)
 {
-    return userActions::waitFor(
+    return QTest::qWaitFor(
         [view] { return view->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")); });
 }
 
@@ -72,6 +76,48 @@ inline QString direction(int fromRow, int fromCol, int toRow, int toCol)
     if (toRow == fromRow - 1 && toCol == fromCol)
         return QStringLiteral("oben");
     return QStringLiteral("?");
+}
+
+// Everything the window and the main window's board show of one step, to hold what the live
+// run showed against what the look back shows later.
+struct ShownStep
+{
+    QString step;
+    QStringList calls;
+    int line = -1;
+    std::vector<int> counters;
+    std::vector<std::vector<bool>> markers;
+    QStringList board;
+    bool operator==(const ShownStep &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const ShownStep &shown)
+{
+    return out << shown.step.toStdString() << ", line " << shown.line << ", " << shown.calls.size()
+               << " calls: "
+               << (shown.calls.isEmpty() ? std::string() : shown.calls.last().toStdString());
+}
+
+// What `view` shows now, with the board as `board` reads it (one text a cell).
+inline ShownStep shownStep(runview::RunWindow *view, const std::function<QStringList()> &board)
+{
+    static const char *const names[] = {
+        "Aufrufe bisher",         "Aufruftiefe jetzt", "größte Aufruftiefe",
+        "markierte Felder jetzt", "betretene Felder",  "Pausen",
+        "erreichte Ausgänge",     "gesetzte Damen",    "Lösungen",
+    };
+    ShownStep shown;
+    // The step number without what is said of it.
+    shown.step = view->timeline()->stepLabel()->text().section(QStringLiteral(" von "), 0, 0);
+    for (int i = 0; i < view->callList()->count(); ++i)
+        shown.calls << view->callList()->line(i);
+    shown.line = view->codeList()->marked();
+    for (const char *name : names)
+        shown.counters.push_back(view->counter(QString::fromUtf8(name)));
+    for (const runview::MarkerRow *row : view->markerRows())
+        shown.markers.push_back(row->taken());
+    shown.board = board();
+    return shown;
 }
 
 // F2 pressed in `window` as a user does: to the control that has the focus.
@@ -110,7 +156,7 @@ inline void collectTree(const QAbstractItemModel *model, const QModelIndex &pare
 // The list of calls follows the run a moment later than the drawing; waits for it.
 inline bool listCaughtUp(const runview::CallTreePage *page)
 {
-    return userActions::waitFor([page] { return !page->listPending(); });
+    return QTest::qWaitFor([page] { return !page->listPending(); });
 }
 
 inline QStringList treeLines(const runview::CallTreePage *page)

@@ -1,5 +1,6 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
+#include "clickWhenShown.h"
 #include "shownView.h"
 
 #include "bitButton.h"
@@ -7,12 +8,14 @@
 #include "label.h"
 #include "runView.h"
 #include "testClock.h"
+#include "timeline.h"
 #include "uKachelgang.h"
 #include "userActions.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,7 +51,7 @@ protected:
         std::memcpy(Board, stored.rows, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         QObject::connect(window->Bildflaeche, &platform::Image::canvasDrawn, window.get(),
                          [this](const QRect &area) { noteDrawn(area); });
     }
@@ -67,17 +70,8 @@ protected:
     // Walks, pressing Weiter at the stop after `atStop` has looked.
     void walk(const std::function<void()> &atStop = {})
     {
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atStop] {
-            if (window->btnWeiter->isVisible() && window->btnWeiter->isEnabled()) {
-                if (atStop)
-                    atStop();
-                window->btnWeiter->click();
-            }
-            return *done;
-        });
+        const ClickWhenShown weiter(window->btnWeiter, atStop);
         window->btnStart->click();
-        *done = true;
     }
 
     bool routeMatches(const std::vector<shownView::Call> &calls) const
@@ -207,7 +201,7 @@ TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
         openView();
         view()->close();
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
     bool asked = false;
     userActions::answerMessageBox(QStringLiteral("Nein"), [&](QMessageBox *box) {
@@ -219,6 +213,42 @@ TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
     window->close();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(view()->isVisible());
+}
+
+TEST_F(WalkView, EveryStopAndASampleOfPausesLookAsTheyDidLiveOnThePicture)
+{
+    TestClock clock;
+    openView();
+    // The picture as the user sees it, tile by tile.
+    const auto picture = [this] {
+        QStringList cells;
+        for (int row = 0; row < BoardRows; ++row) {
+            for (int col = 0; col < BoardCols; ++col)
+                cells << window->ShownTileName(col, row);
+        }
+        return cells;
+    };
+    std::vector<shownView::ShownStep> seen;
+    const auto keep = [&] {
+        view()->refresh();
+        seen.push_back(shownView::shownStep(view(), picture));
+    };
+    clock.onIdle = [&] {
+        if (clock.idleCount() % 11 == 0)
+            keep();
+    };
+    walk(keep);
+    clock.onIdle = nullptr;
+    ASSERT_GE(seen.size(), 10u);
+    const QStringList atEnd = picture();
+    for (const shownView::ShownStep &live : seen) {
+        view()->timeline()->moveTo(live.step.section(u' ', 1).toULongLong());
+        ASSERT_EQ(shownView::shownStep(view(), picture), live);
+    }
+    view()->timeline()->toPresent();
+    EXPECT_EQ(picture(), atEnd);
+    // The walk reads Board, which the look back leaves as the walk left it.
+    EXPECT_TRUE(window->CellIs(1, 1, tiMark));
 }
 
 TEST_F(WalkView, TheTreeOfCallsHas469CallsAndShowsTheExitAtTheStop)

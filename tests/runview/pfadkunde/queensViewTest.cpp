@@ -4,6 +4,7 @@
 
 #include "listBox.h"
 #include "markerRow.h"
+#include "timeline.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -110,4 +111,27 @@ TEST_F(QueensView, EachNumberOfQueensEndsWithTheHelpFilesFigures)
         // One call for the first row, and one for every queen that is not the last of a solution.
         EXPECT_EQ(model.counters().calls, 1 + c.queensSet - c.solutions);
     }
+}
+
+TEST_F(QueensView, EverySolutionLooksAsItDidLiveWhenLookedBackAt)
+{
+    pick(0);
+    openView();
+    std::vector<shownView::ShownStep> seen;
+    runOpeningGates([&] {
+        view()->refresh();
+        seen.push_back(shown());
+    });
+    ASSERT_EQ(seen.size(), 92u);
+    const runview::RunRecord &record = window->Ablauf->model().record();
+    for (const shownView::ShownStep &live : seen) {
+        view()->timeline()->moveTo(live.step.section(u' ', 1).toULongLong());
+        ASSERT_EQ(shown(), live);
+    }
+    // Between two solutions the board stays, the markers change with each queen tried.
+    const std::size_t second = record.stopAfter(record.stopAfter(1));
+    view()->timeline()->moveTo(second - 1);
+    EXPECT_EQ(shown().board, seen[0].board);
+    EXPECT_NE(shown().markers, seen[1].markers);
+    EXPECT_TRUE(record.memoryUsed() < 2'000'000) << record.memoryUsed() << " bytes";
 }

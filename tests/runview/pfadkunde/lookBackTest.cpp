@@ -1,0 +1,219 @@
+// Looking back at the maze search in "Ablauf": every stop and a sample of the pauses shown again
+// as the live run showed them, the run held meanwhile, the keys, the replay and the limit.
+#include "viewFixture.h"
+
+#include "announcer.h"
+#include "testClock.h"
+#include "timeline.h"
+#include "trackBar.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+
+namespace {
+
+constexpr int everyNthPause = 9;
+
+} // namespace
+
+class MazeLookBack : public PfadkundeView
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeView::SetUp();
+        window->HM11Click(window.get());
+        openView();
+    }
+
+    runview::Timeline *timeline() const { return view()->timeline(); }
+    const runview::RunRecord &record() const { return window->Ablauf->model().record(); }
+    std::size_t shownStep() const { return window->Ablauf->lookBack().shownStep(); }
+
+    // Keys go to "Ablauf", which a user clicks into first.
+    void pressInView(Qt::Key key)
+    {
+        view()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }));
+        userActions::typeKey(key);
+    }
+
+    // What the live run showed at each stop and at every ninth pause, with its step.
+    std::vector<shownView::ShownStep> runKeepingWhatWasShown()
+    {
+        TestClock clock;
+        std::vector<shownView::ShownStep> seen;
+        int pauses = 0;
+        const auto keep = [&] {
+            view()->refresh();
+            seen.push_back(shown());
+        };
+        clock.onIdle = [&] {
+            if (++pauses % everyNthPause == 0)
+                keep();
+        };
+        runOpeningGates(keep);
+        clock.onIdle = nullptr;
+        return seen;
+    }
+};
+
+TEST_F(MazeLookBack, EveryStepLooksAsItDidLiveBoardIncluded)
+{
+    const std::vector<shownView::ShownStep> seen = runKeepingWhatWasShown();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    ASSERT_GE(seen.size(), 4u + 217 / everyNthPause);
+    const shownView::ShownStep atEnd = shown();
+    for (const shownView::ShownStep &live : seen) {
+        timeline()->moveTo(live.step.section(u' ', 1).toULongLong());
+        ASSERT_EQ(shown(), live);
+        EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Rückblick: ")));
+    }
+    // Back at the present everything is as the run left it, the board's own cells included.
+    timeline()->toPresent();
+    EXPECT_EQ(shown(), atEnd);
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int col = 0; col < BoardCols; ++col)
+            ASSERT_EQ(window->Anzeigefeld->shownCell(col, row),
+                      window->Anzeigefeld->cell(col, row));
+    }
+    EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")));
+}
+
+TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
+{
+    TestClock clock;
+    bool lookedBack = false;
+    std::size_t heldAt = 0;
+    runOpeningGates([&] {
+        if (lookedBack)
+            return;
+        lookedBack = true;
+        heldAt = record().lastStep();
+        const QStringList boardAtStop = shown().board;
+        pressInView(Qt::Key_Left);
+        EXPECT_EQ(shownStep(), heldAt - 1);
+        EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Rückblick, der Lauf")));
+        // The gate opens, and the run waits before its next step; the board shows the past.
+        userActions::click(window->panTor);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return record().lastStep() != heldAt; }, 200));
+        EXPECT_TRUE(window->Ablauf->model().running());
+        // The step before the stop, the call on the exit, changed no cell.
+        EXPECT_EQ(shown().board, boardAtStop);
+        pressInView(Qt::Key_End);
+        EXPECT_FALSE(window->Ablauf->lookBack().active());
+    });
+    ASSERT_TRUE(lookedBack);
+    EXPECT_GT(record().lastStep(), heldAt);
+    EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+    EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
+}
+
+TEST_F(MazeLookBack, TheKeysMoveByStepsStopsAndToEitherEnd)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    const std::size_t last = record().lastStep();
+    ASSERT_GT(last, 600u);
+    const std::size_t firstStop = record().stopAfter(1);
+
+    struct Press
+    {
+        Qt::Key key;
+        std::size_t shown;
+    };
+    const Press presses[] = {
+        {Qt::Key_Home, 1},
+        {Qt::Key_Right, 2},
+        {Qt::Key_Left, 1},
+        {Qt::Key_Left, 1},
+        {Qt::Key_PageDown, firstStop},
+        {Qt::Key_PageDown, record().stopAfter(firstStop)},
+        {Qt::Key_PageUp, firstStop},
+        {Qt::Key_PageUp, firstStop},
+        {Qt::Key_End, last},
+        {Qt::Key_Right, last},
+    };
+    for (const Press &press : presses) {
+        pressInView(press.key);
+        EXPECT_EQ(shownStep(), press.shown) << QKeySequence(press.key).toString().toStdString();
+        EXPECT_EQ(timeline()->slider()->value(), int(press.shown));
+    }
+    EXPECT_EQ(window->Ablauf->model().record().eventOf(firstStop).kind, runview::Event::beginStop);
+    EXPECT_FALSE(timeline()->presentButton()->isEnabled());
+    EXPECT_FALSE(timeline()->forwardButton()->isEnabled());
+}
+
+TEST_F(MazeLookBack, TheSliderMovesTheBoardAndScreenReadersHearEachStep)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    QStringList heard;
+    platform::setAnnouncementListener([&](QObject *, const QString &text) { heard << text; });
+    timeline()->slider()->setValue(2);
+    timeline()->slider()->setValue(3);
+    platform::setAnnouncementListener({});
+    const std::size_t last = record().lastStep();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], QStringLiteral("Schritt 2 von %1: Suche(6, 8) markiert, Pause").arg(last));
+    EXPECT_EQ(heard[1], QStringLiteral("Schritt 3 von %1: Suche(6, 8) versucht rechts").arg(last));
+    // The start cell is marked at step 2, its neighbour not yet tested at step 3.
+    EXPECT_EQ(window->Anzeigefeld->shownCell(8, 6), QString(QChar(CellCode[ckMark])));
+    EXPECT_EQ(view()->callList()->line(1), QStringLiteral("Suche(6, 9): prüft das Feld"));
+}
+
+TEST_F(MazeLookBack, AfterTheRunItReplaysWithoutGates)
+{
+    TestClock clock;
+    // The replay takes the pause of the slider; at 0 it plays as fast as it can show.
+    window->Pausenanzeige->setFocus();
+    QTest::keyClick(window->Pausenanzeige, Qt::Key_Home);
+    ASSERT_EQ(PauseMs, 0);
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    std::vector<std::size_t> stopsShown;
+    QObject::connect(timeline(), &runview::Timeline::moved, view(), [&] {
+        if (record().eventOf(shownStep()).kind == runview::Event::beginStop)
+            stopsShown.push_back(shownStep());
+    });
+    ASSERT_TRUE(timeline()->playButton()->isEnabled());
+    userActions::click(timeline()->playButton());
+    EXPECT_TRUE(timeline()->playing());
+    EXPECT_EQ(timeline()->playButton()->accessibleName(), QStringLiteral("Anhalten"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline()->playing(); }, 20000));
+    EXPECT_EQ(stopsShown.size(), 4u) << "each exit is shown, none waits at its gate";
+    EXPECT_FALSE(window->panTor->isVisible());
+    EXPECT_FALSE(window->Ablauf->lookBack().active());
+    EXPECT_EQ(timeline()->playButton()->accessibleName(), QStringLiteral("Abspielen"));
+}
+
+TEST_F(MazeLookBack, ALongRunDropsItsEarliestStepsAndSaysSo)
+{
+    window->Ablauf->model().setStepLimit(200);
+    const std::vector<shownView::ShownStep> seen = runKeepingWhatWasShown();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    EXPECT_GT(record().droppedSteps(), 0u);
+    EXPECT_TRUE(view()->phaseLine()->text().contains(
+        QStringLiteral("Die ersten %1 Schritte sind verworfen.").arg(record().droppedSteps())));
+    pressInView(Qt::Key_Home);
+    EXPECT_EQ(shownStep(), record().firstStep());
+    EXPECT_EQ(timeline()->slider()->minimum(), int(record().firstStep()));
+    // The steps kept look as they did live.
+    int compared = 0;
+    for (const shownView::ShownStep &live : seen) {
+        const std::size_t step = live.step.section(u' ', 1).toULongLong();
+        if (step < record().firstStep())
+            continue;
+        timeline()->moveTo(step);
+        ASSERT_EQ(shown(), live);
+        ++compared;
+    }
+    EXPECT_GE(compared, 4);
+}
