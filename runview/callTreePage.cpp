@@ -89,6 +89,11 @@ void CallTreePage::showList()
     m_listLater.stop();
     m_listShownAt = platform::tickCount();
     m_model->sync();
+    // The first call of a run opens at once, so that its calls can be reached by the arrows.
+    if (m_openedRun != m_tree.runNumber() && m_model->rowCount() > 0) {
+        m_openedRun = m_tree.runNumber();
+        m_view->expand(m_model->index(0, 0));
+    }
     if (m_widthForDepth != m_tree.greatestDepth()) {
         m_widthForDepth = m_tree.greatestDepth();
         m_view->header()->resizeSection(
@@ -107,14 +112,19 @@ std::int32_t CallTreePage::callShown() const
 void CallTreePage::showCall(std::int32_t node)
 {
     m_shape->setShownCall(node);
-    const QModelIndex index = m_model->indexOf(node);
-    if (index == m_view->currentIndex())
+    QModelIndex index = m_model->indexOf(node);
+    // With no call to show, the keyboard still starts from the first call, choosing none.
+    const bool none = !index.isValid();
+    if (none)
+        index = m_model->index(0, 0);
+    QItemSelectionModel *selection = m_view->selectionModel();
+    if (index == m_view->currentIndex() && selection->isSelected(index) != none)
         return;
     m_following = true;
-    if (index.isValid())
-        m_view->setCurrentIndex(index);
+    if (none)
+        selection->setCurrentIndex(index, QItemSelectionModel::Clear);
     else
-        m_view->selectionModel()->clear();
+        m_view->setCurrentIndex(index);
     m_following = false;
 }
 

@@ -61,6 +61,7 @@ private:
     // When the list was last shown, on the tick.
     std::uint32_t m_listShownAt = 0;
     int m_widthForDepth = -1;
+    std::uint32_t m_openedRun = 0;
     // Set while the page itself selects the call shown, which is no choice of the user's.
     bool m_following = false;
 };

@@ -369,6 +369,18 @@ def tree_of_calls(orca, program):
         return False
     until(focus_in_tree, "the keyboard in the tree")
     orca.wait_for(["Aufrufbaum tree"], mark, "the focus in the tree")
+    time.sleep(0.5)
+    # Each call read with its open state; Right opens a call, and Right again goes into it.
+    steps = [(["Down"], ["Versuche(2) nach Dame (1, 1): Sackgasse collapsed"]),
+             (["Right", "Right"], ["Versuche(3) nach Dame (2, 3): Spalten 2 und 4 bedroht"]),
+             (["Left"], ["Versuche(2) nach Dame (1, 1): Sackgasse expanded"]),
+             (["Up"], ["Versuche(1): 2 Lösungen darunter expanded"])]
+    for keys, texts in steps:
+        mark = orca.mark()
+        for key in keys:
+            xdotool("key", key)
+            time.sleep(0.3)
+        orca.wait_for(texts, mark, f"the tree after {' '.join(keys)}")
 
 
 def told_as_often_as_shown(orca, times):

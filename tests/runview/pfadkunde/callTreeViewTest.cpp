@@ -196,3 +196,25 @@ TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereIt
     EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(6, 8): 4 Ausgänge darunter"));
     EXPECT_EQ(page->shape()->shownCall(), 0);
 }
+
+TEST_F(CallTreeView, OpenedAfterTheRunTheKeyboardStartsAtTheFirstCallWithoutMovingTheTimeline)
+{
+    pickQueens(4);
+    runOpeningGates();
+    runview::CallTreePage *page = openTreePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(shownView::listCaughtUp(page));
+    const runview::LookBack &lookBack = window->Ablauf->lookBack();
+    QTreeView *tree = page->treeView();
+    // The first call is open, none is chosen, and the keyboard entering the tree chooses none.
+    EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
+    EXPECT_EQ(shownView::shownNode(page).text, QString());
+    tree->setFocus();
+    EXPECT_FALSE(lookBack.active());
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(shownView::shownNode(page).text,
+              QStringLiteral("Versuche(2) nach Dame (1, 1): Sackgasse"));
+    EXPECT_TRUE(lookBack.active());
+    EXPECT_EQ(lookBack.shownStep(),
+              std::size_t(window->Ablauf->model().callTree().node(1).beginStep));
+}
