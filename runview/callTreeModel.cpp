@@ -180,9 +180,15 @@ bool CallTreeModel::hasChildren(const QModelIndex &parent) const
 QVariant CallTreeModel::data(const QModelIndex &index, int role) const
 {
     const std::int32_t node = nodeOf(index);
-    if (node < 0 || node >= m_shown || role != Qt::DisplayRole)
+    if (node < 0 || node >= m_shown)
         return {};
-    return callNodeText(m_tree, node);
+    if (role == Qt::DisplayRole)
+        return callNodeText(m_tree, node);
+    // Screen readers tell a tree's open state but not always its level, which is the depth of
+    // the recursion here.
+    if (role == Qt::AccessibleDescriptionRole)
+        return QStringLiteral("Ebene %1").arg(m_tree.node(node).depth + 1);
+    return {};
 }
 
 } // namespace runview

@@ -370,11 +370,13 @@ def tree_of_calls(orca, program):
     until(focus_in_tree, "the keyboard in the tree")
     orca.wait_for(["Aufrufbaum tree"], mark, "the focus in the tree")
     time.sleep(0.5)
-    # Each call read with its open state; Right opens a call, and Right again goes into it.
-    steps = [(["Down"], ["Versuche(2) nach Dame (1, 1): Sackgasse collapsed"]),
-             (["Right", "Right"], ["Versuche(3) nach Dame (2, 3): Spalten 2 und 4 bedroht"]),
-             (["Left"], ["Versuche(2) nach Dame (1, 1): Sackgasse expanded"]),
-             (["Up"], ["Versuche(1): 2 Lösungen darunter expanded"])]
+    # Each call read with its open state and its level; Right opens a call, and Right again goes
+    # into it.
+    steps = [(["Down"], ["Versuche(2) nach Dame (1, 1): Sackgasse collapsed", "Ebene 2"]),
+             (["Right", "Right"],
+              ["Versuche(3) nach Dame (2, 3): Spalten 2 und 4 bedroht", "Ebene 3"]),
+             (["Left"], ["Versuche(2) nach Dame (1, 1): Sackgasse expanded", "Ebene 2"]),
+             (["Up"], ["Versuche(1): 2 Lösungen darunter expanded", "Ebene 1"])]
     for keys, texts in steps:
         mark = orca.mark()
         for key in keys:
