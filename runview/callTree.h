@@ -1,4 +1,4 @@
-// The tree of a run's calls, grown call by call from the traces: what each call found. No window.
+// The tree of a run's calls, grown from the run's events: what each call found. No window.
 #pragma once
 
 #include "runState.h"
