@@ -1,6 +1,7 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
 #include "runWindow.h"
 
+#include "callTreePage.h"
 #include "lineList.h"
 #include "lookBack.h"
 #include "markerRow.h"
@@ -110,6 +111,10 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     if (auto *pages = m_tabs->findChild<QStackedWidget *>())
         pages->setAccessibleName(QStringLiteral("Ansichten"));
     m_tabs->addTab(buildProgramPage(), QStringLiteral("Programm"));
+    auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
+    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
+    addTab(callTree, QStringLiteral("Aufrufbaum"));
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
     auto *options = new QHBoxLayout(m_options);
@@ -273,6 +278,7 @@ void RunWindow::refresh()
     showMarkers();
     showStepping();
     m_timeline->refresh();
+    emit refreshed();
 }
 
 void RunWindow::stepRun()
