@@ -27,9 +27,9 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
 
 RunView::~RunView() = default;
 
-void RunView::setCellPainter(LookBack::CellPainter painter)
+void RunView::setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader)
 {
-    m_lookBack.setCellPainter(std::move(painter));
+    m_lookBack.setCellPainter(std::move(painter), std::move(reader));
 }
 
 void RunView::open()

@@ -25,7 +25,7 @@ public:
     RunModel &model() { return m_model; }
     LookBack &lookBack() { return m_lookBack; }
     // How the program's board shows a cell of an earlier step; see LookBack.
-    void setCellPainter(LookBack::CellPainter painter);
+    void setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader = {});
     // The pause of a replay, in milliseconds: the program's step pause.
     void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
     // Opens the window beside the owner, or brings it to the front. During a run the window

@@ -216,3 +216,40 @@ TEST_F(MazeLookBack, ALongRunDropsItsEarliestStepsAndSaysSo)
     }
     EXPECT_GE(compared, 4);
 }
+
+TEST_F(MazeLookBack, ANewDemonstrationAndANewRunShowTheirOwnBoard)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    // Looking at the first exit, the user goes on to the queens and back to the maze.
+    timeline()->moveTo(record().stopAfter(1));
+    window->btnRedClick(window.get());
+    window->HM11Click(window.get());
+    const auto ownCells = [this] {
+        QStringList cells;
+        for (int row = 0; row < BoardRows; ++row) {
+            for (int col = 0; col < BoardCols; ++col)
+                cells << window->Anzeigefeld->cell(col, row);
+        }
+        return cells;
+    };
+    EXPECT_EQ(shown().board, ownCells()) << "the chosen maze is shown as it is";
+    // A step of the old record shows on the new board as it was, whole.
+    timeline()->moveTo(2);
+    int differing = 0;
+    const runview::Board past = record().stateAt(2).board;
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int col = 0; col < BoardCols; ++col) {
+            const std::uint8_t code = past.at(row, col);
+            differing += window->Anzeigefeld->shownCell(col, row)
+                != (code ? QString(QChar(code)) : QString());
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The next run starts from the maze as the program holds it, at the present.
+    runOpeningGates();
+    EXPECT_FALSE(window->Ablauf->lookBack().active());
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+    EXPECT_EQ(shown().board, ownCells());
+}
