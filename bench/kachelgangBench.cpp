@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ double walkOnce(bool withView)
         return -1;
     if (withView) {
         window->Ablauf->open();
-        if (!userActions::waitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+        if (!QTest::qWaitFor([&window] { return window->Ablauf->window()->isVisible(); }))
             return -1;
     }
     userActions::settle();
@@ -58,7 +59,7 @@ void reportLookBack()
     if (!userActions::showExposed(window.get()))
         return;
     window->Ablauf->open();
-    if (!userActions::waitFor([&window] { return window->Ablauf->window()->isVisible(); }))
+    if (!QTest::qWaitFor([&window] { return window->Ablauf->window()->isVisible(); }))
         return;
     ClickWhenShown weiter(window->btnWeiter);
     {

@@ -134,7 +134,7 @@ double reportMaze(TfrmPfadkunde &window, int runs)
 void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
 {
     window.Ablauf->open();
-    if (!userActions::waitFor([&window] {
+    if (!QTest::qWaitFor([&window] {
             return window.Ablauf->window() && window.Ablauf->window()->isVisible();
         })) {
         bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),
@@ -208,7 +208,7 @@ void reportQueens(TfrmPfadkunde &window, int runs)
                            .arg(runs),
                        bench::fixed(bench::medianOf(perSolutionMs), 3));
     window.Ablauf->open();
-    if (!userActions::waitFor([&window] { return window.Ablauf->window()->isVisible(); })) {
+    if (!QTest::qWaitFor([&window] { return window.Ablauf->window()->isVisible(); })) {
         bench::printFailure(QStringLiteral("Pfadkunde queens for 8: moving to a step"),
                             QStringLiteral("**the window did not open**"));
         return;

@@ -1,6 +1,6 @@
 // Writes the fuzz targets' seeds: the generated data files as they are, and a few broken and
 // unusual forms of each, so that the fuzzer starts from every branch of the readers.
-// Usage: make_fuzz_seeds <tile folder> <Pfadkunde's folder> <seed folder>
+// Usage: make_fuzz_seeds <tile folder> <Pfadkunde's folder> <seed folder> <maze folder>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -154,18 +154,44 @@ void writeHelp(const QDir &pfadkunde, const QDir &out)
               "<body style=\"line-height: 500%\"><p>x</p><font size=7>y</font></body></html>");
 }
 
+// The shipped mazes, and the same in each form the reader accepts or rejects on its own path.
+void writeMazes(const QDir &source, const QDir &out)
+{
+    const QStringList names = source.entryList({QStringLiteral("*.labyrinth")}, QDir::Files);
+    for (const QString &name : names) {
+        const QByteArray maze = readFile(source.filePath(name));
+        writeFile(out, name, maze);
+        QByteArray crlf = maze;
+        crlf.replace("\n", "\r\n");
+        writeFile(out, QStringLiteral("crlf-") + name, "\xEF\xBB\xBF" + crlf);
+    }
+    const QByteArray header = "Torvelin-Labyrinth 1\n";
+    writeFile(out, QStringLiteral("noStart"), header + "#.A\n");
+    writeFile(out, QStringLiteral("twoStarts"), header + "S.S\n");
+    writeFile(out, QStringLiteral("unknownSign"), header + "S.x\n");
+    writeFile(out, QStringLiteral("blanks"), header + "S.A  \t\n\n\n");
+    writeFile(out, QStringLiteral("version2"), "Torvelin-Labyrinth 2\nS\n");
+    writeFile(out, QStringLiteral("notUtf8"), header + "S\xC3\n");
+    writeFile(out, QStringLiteral("umlaut"), header + "S\xC3\xA4\n");
+    writeFile(out, QStringLiteral("tooWide"), header + QByteArray(25, '.') + "S\n");
+    writeFile(out, QStringLiteral("tooLong"),
+              header + "S\n" + QByteArray(14, '.').replace(".", ".\n"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <tile folder> <Pfadkunde's folder> <seed folder>\n",
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: %s <tile folder> <Pfadkunde's folder> <seed folder> <maze folder>\n",
                      argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[3]));
-    for (const char *kind : {"tiles", "waves", "help"})
+    for (const char *kind : {"tiles", "waves", "help", "mazes"})
         out.mkpath(QString::fromLatin1(kind));
+    writeMazes(QDir(QString::fromLocal8Bit(argv[4])), QDir(out.filePath(QStringLiteral("mazes"))));
     writeTiles(QDir(QString::fromLocal8Bit(argv[1])), QDir(out.filePath(QStringLiteral("tiles"))));
     const QDir pfadkunde(QString::fromLocal8Bit(argv[2]));
     writeWaves(pfadkunde, QDir(out.filePath(QStringLiteral("waves"))));

@@ -58,12 +58,12 @@ QString CellKindName(const QString &Text)
     }
 }
 
-platform::PushButton *makeButton(QWidget *parent, const char *caption, int left)
+platform::PushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
 {
-    auto *button = new platform::PushButton(QString::fromUtf8(caption), parent);
-    button->setGeometry(left, 4, 125, 25);
-    button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
-    return button;
+    auto *Button = new platform::PushButton(QString::fromUtf8(Caption), Parent);
+    Button->setGeometry(Left, 4, 125, 25);
+    Button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
+    return Button;
 }
 
 } // namespace
@@ -102,8 +102,8 @@ void TfrmDemo1::CreateControls()
     Schaltleiste->setAccessibleName(QStringLiteral("Schaltleiste"));
     Schaltleiste->setAccessibleRole(QAccessible::ToolBar);
 
-    btnAusgeben = makeButton(Schaltleiste, "Ausgeben", 30);
-    btnBeenden = makeButton(Schaltleiste, "Beenden", 208);
+    btnAusgeben = MakeButton(Schaltleiste, "Ausgeben", 30);
+    btnBeenden = MakeButton(Schaltleiste, "Beenden", 208);
 
     setOuterSize(390, 455);
 }

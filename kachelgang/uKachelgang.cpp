@@ -8,9 +8,9 @@
 #include "image.h"
 #include "label.h"
 #include "messageBox.h"
+#include "programPicture.h"
 #include "pushButton.h"
 #include "runView.h"
-#include "windowIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -45,7 +45,7 @@ TfrmBacktr::TfrmBacktr()
 void TfrmBacktr::CreateControls()
 {
     setCaption(QString::fromUtf8(CaptionText));
-    setWindowIcon(QIcon(QPixmap::fromImage(::windowIcon())));
+    setWindowIcon(QIcon(QPixmap::fromImage(kachelgang::programPicture())));
     setColor(colors::btnFace);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
     setBorderIcons(platform::SystemMenu);

@@ -42,6 +42,9 @@ runview::Board TfrmPfadkunde::BoardPicture() const
 
 bool TfrmPfadkunde::CellIs(std::int32_t Row, std::int32_t Col, CellKind Kind) const
 {
+    // An own maze need not be closed by walls: beyond the board's edge the search meets a wall.
+    if (Row < 0 || Row >= BoardRows || Col < 0 || Col >= BoardCols)
+        return Kind == ckWall;
     return Anzeigefeld->cell(Col, Row) == CodeText(Kind);
 }
 
@@ -51,6 +54,8 @@ void TfrmPfadkunde::LoadBoard(const QString &Key)
         std::memcpy(WorkBoard, MazeBoard, sizeof WorkBoard);
     else if (Key == QLatin1String("Dame"))
         std::memcpy(WorkBoard, QueenBoard, sizeof WorkBoard);
+    else if (Key == QLatin1String("Eigenes"))
+        std::memcpy(WorkBoard, OwnBoard, sizeof WorkBoard);
 }
 
 void TfrmPfadkunde::PaintBoard()

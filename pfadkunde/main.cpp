@@ -1,7 +1,10 @@
-// Program start of the tutorial demo.
+// Program start of the tutorial demo; a maze file named on the command line opens after Info.
 #include "application.h"
+#include "ownMaze.h"
 #include "uAbout.h"
 #include "uPfadkunde.h"
+
+#include <QCoreApplication>
 
 int main(int argc, char **argv)
 {
@@ -9,5 +12,7 @@ int main(int argc, char **argv)
     platform::Application::setTitle(QStringLiteral("Tutorial-Demo"));
     TfrmPfadkunde frmPfadkunde;
     TfrmAbout About(&frmPfadkunde);
+    if (QCoreApplication::arguments().size() > 1)
+        frmPfadkunde.Labyrinth->OpenAtStart(QCoreApplication::arguments().at(1));
     return app.run(&frmPfadkunde);
 }

@@ -5,6 +5,7 @@
 #include "label.h"
 #include "listBox.h"
 #include "messageBox.h"
+#include "ownMaze.h"
 #include "panel.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
@@ -13,6 +14,7 @@
 void TfrmPfadkunde::FormActivate(QObject *)
 {
     HM20Click(this);
+    Labyrinth->TakeStartFile();
 }
 
 void TfrmPfadkunde::HM20Click(QObject *)
@@ -35,7 +37,7 @@ void TfrmPfadkunde::HM11Click(QObject *)
     labPause->show();
     DamenAuswahl->hide();
     panDamenauswahl->setCaption(QString());
-    LoadBoard(QStringLiteral("Torvelin"));
+    LoadBoard(Labyrinth->InUse() ? QStringLiteral("Eigenes") : QStringLiteral("Torvelin"));
     PaintBoard();
     Kopfleiste->setCaption(QStringLiteral("Alle Ausgänge suchen"));
     Anzeigefeld->setFocus();
@@ -102,7 +104,7 @@ void TfrmPfadkunde::FormCloseQuery(QObject *, bool &CanClose)
     const int Answer
         = platform::messageBox(QStringLiteral("  Mit <Ja> können Sie das Programm beenden ...  "),
                                QStringLiteral(" Programm beenden"), platform::MB_YESNO);
-    CanClose = Answer == platform::IDYES;
+    CanClose = Answer == platform::IDYES && Labyrinth->ConfirmDiscard();
 }
 
 void TfrmPfadkunde::FormClose(QObject *, platform::CloseAction &Action)

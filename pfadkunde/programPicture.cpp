@@ -73,7 +73,7 @@ constexpr platform::PixelPicture kPicture(kRows, kInks);
 
 } // namespace
 
-QImage programPicture()
+QImage pfadkunde::programPicture()
 {
     return kPicture.image(platform::PixelFormat::Indexed);
 }

@@ -20,7 +20,7 @@ void TfrmPfadkunde::CreateTitle()
 
     TitelIcon = new platform::Image(client);
     TitelIcon->setGeometry(56, 64, 120, 120);
-    TitelIcon->setPicture(programPicture());
+    TitelIcon->setPicture(pfadkunde::programPicture());
     TitelIcon->setStretch(true);
     TitelIcon->setAccessibleName(QStringLiteral("Programmbild: eine brennende Fackel"));
 

@@ -55,7 +55,7 @@ void TfrmAbout::CreateControls()
 
     ProgramIcon = new platform::Image(Panel1);
     ProgramIcon->setGeometry(8, 8, 65, 57);
-    ProgramIcon->setPicture(programPicture());
+    ProgramIcon->setPicture(pfadkunde::programPicture());
     ProgramIcon->setStretch(true);
     ProgramIcon->setAccessibleName(QStringLiteral("Programmbild: eine brennende Fackel"));
 

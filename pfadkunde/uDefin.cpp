@@ -48,6 +48,7 @@ const BoardTable QueenBoard = {
 // clang-format on
 
 BoardTable WorkBoard = {};
+BoardTable OwnBoard = {};
 
 std::int32_t PauseMs = 0;
 bool GateOpen = false;

@@ -15,6 +15,8 @@ using BoardTable = unsigned char[BoardRows][BoardCols];
 extern const BoardTable MazeBoard;
 extern const BoardTable QueenBoard;
 extern BoardTable WorkBoard;
+// The user's own maze, drawn in the editor or opened from a file; LoadBoard's key "Eigenes".
+extern BoardTable OwnBoard;
 
 extern std::int32_t PauseMs;
 extern bool GateOpen;

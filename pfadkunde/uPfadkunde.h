@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class OwnMaze;
 class QAction;
 class QObject;
 
@@ -39,6 +40,7 @@ class TfrmPfadkunde : public platform::Form
     Q_OBJECT
 public:
     TfrmPfadkunde();
+    ~TfrmPfadkunde() override;
 
     platform::Image *TitelIcon;
     platform::Label *Titelfeld1;
@@ -71,6 +73,8 @@ public:
 
     // The window "Ablauf", which follows the runs' recursion; F2 opens it.
     runview::RunView *Ablauf;
+    // The maze of the user's own: the editor, its file, and its tab "Labyrinth" in "Ablauf".
+    OwnMaze *Labyrinth = nullptr;
 
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);

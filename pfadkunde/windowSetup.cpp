@@ -6,12 +6,16 @@
 #include "fonts.h"
 #include "label.h"
 #include "listBox.h"
+#include "mazeEditor.h"
+#include "ownMaze.h"
 #include "panel.h"
 #include "runView.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
 #include "windowKeys.h"
+
+#include <utility>
 
 namespace colors = platform::colors;
 using platform::Bold;
@@ -32,6 +36,12 @@ TfrmPfadkunde::TfrmPfadkunde()
     onActivate = [this] { FormActivate(this); };
     onCloseQuery = [this](bool &CanClose) { FormCloseQuery(this, CanClose); };
     onClose = [this](platform::CloseAction &Action) { FormClose(this, Action); };
+}
+
+// The own maze watches the board and the buttons; it goes before they are taken down.
+TfrmPfadkunde::~TfrmPfadkunde()
+{
+    delete std::exchange(Labyrinth, nullptr);
 }
 
 void TfrmPfadkunde::CreateControls()
@@ -75,8 +85,11 @@ void TfrmPfadkunde::CreateControls()
     Anzeigefeld->setOptions(platform::SymbolGrid::VertLine | platform::SymbolGrid::HorzLine);
     Anzeigefeld->hide();
     Anzeigefeld->setAccessibleName(QStringLiteral("Spielbrett"));
-    Anzeigefeld->setCellNamer(
-        [](int Col, int Row, const QString &Text) { return CellKindName(Row, Col, Text); });
+    Anzeigefeld->setCellNamer([this](int Col, int Row, const QString &Text) {
+        if (Labyrinth && Labyrinth->Editor->Active())
+            return Labyrinth->Editor->CellText(Row, Col);
+        return CellKindName(Row, Col, Text);
+    });
 
     CreateQueensChoice();
     CreateMenus();
@@ -101,6 +114,8 @@ void TfrmPfadkunde::CreateRunView()
             return Text.isEmpty() ? std::uint8_t(0) : std::uint8_t(Text.at(0).unicode());
         });
     Ablauf->setReplayPause([] { return PauseMs; });
+    Labyrinth = new OwnMaze(this);
+    Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));
 }
 
 void TfrmPfadkunde::CreateButtonBar()

@@ -25,6 +25,7 @@ Form *s_focusRecord = nullptr;
 
 constexpr int classicFrame = 4;
 constexpr int classicCaption = 19;
+constexpr int classicMenuBar = 20;
 
 } // namespace
 
@@ -69,7 +70,7 @@ void Form::setClientSize(int width, int height)
 
 void Form::setOuterSize(int width, int height)
 {
-    const int menu = menuWidget() ? 20 : 0;
+    const int menu = menuWidget() ? classicMenuBar : 0;
     setClientSize(width - 2 * classicFrame, height - 2 * classicFrame - classicCaption - menu);
 }
 

@@ -33,7 +33,8 @@ public:
     // The parent of every control; positions are relative to it.
     QWidget *client() const { return m_client; }
     void setClientSize(int width, int height);
-    // The size including a classic frame (4 pixels each side, 19 for the title bar) and the menu.
+    // The size including a classic frame (4 pixels each side, 19 for the title bar, 20 for a menu
+    // bar).
     void setOuterSize(int width, int height);
     QSize clientSize() const;
 

@@ -91,12 +91,6 @@ void Panel::setCaptionFont(const QString &family, int pixelHeight, int styles, c
     update();
 }
 
-int Panel::frameWidth() const
-{
-    return (m_outer != Bevel::None ? m_bevelWidth : 0)
-        + (m_inner != Bevel::None ? m_bevelWidth : 0);
-}
-
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -46,8 +46,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    int frameWidth() const;
-
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     Bevel m_outer = Bevel::Raised;

@@ -120,12 +120,6 @@ void SymbolGrid::setTextColor(const QColor &colour)
     update();
 }
 
-void SymbolGrid::setBackgroundColor(const QColor &colour)
-{
-    m_background = colour;
-    update();
-}
-
 void SymbolGrid::setCurrentCell(int col, int row)
 {
     if (!contains(col, row) || (col == m_currentCol && row == m_currentRow))
@@ -136,6 +130,11 @@ void SymbolGrid::setCurrentCell(int col, int row)
     update(cellRect(col, row));
     if (hasFocus())
         notifyAccessible(this, QAccessible::Focus, row * m_cols + col);
+}
+void SymbolGrid::setStrongCursor(bool strong)
+{
+    m_strongCursor = strong;
+    update(cellRect(m_currentCol, m_currentRow));
 }
 
 QString SymbolGrid::accessibleCellName(int col, int row) const
@@ -185,7 +184,7 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
     const QRect rect = cellRect(col, row);
     const bool current = col == m_currentCol && row == m_currentRow;
     // The current cell is highlighted while the grid lacks the focus and framed while it has it.
-    const bool highlighted = current && !hasFocus();
+    const bool highlighted = current && !hasFocus() && !m_strongCursor;
     painter.fillRect(rect, highlighted ? colors::highlight : m_background);
     const QColor ink = highlighted ? colors::highlightText : m_textColor;
     const QString text = shownCell(col, row);
@@ -204,7 +203,14 @@ void SymbolGrid::paintCell(QPainter &painter, int col, int row)
             painter.restore();
         }
     }
-    if (current && hasFocus()) {
+    if (current && m_strongCursor) {
+        // Black outside and yellow inside, so that the frame stands out on every cell.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colors::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(colors::yellow, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect).adjusted(3, 3, -3, -3));
+    } else if (current && hasFocus()) {
         QPen pen(colors::windowText, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

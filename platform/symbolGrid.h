@@ -46,11 +46,13 @@ public:
     // The cell font; the symbol font's codes are drawn as pictures.
     void setCellFont(const QString &family, int pixelHeight, bool bold);
     void setTextColor(const QColor &colour);
-    void setBackgroundColor(const QColor &colour);
 
     int currentCol() const { return m_currentCol; }
     int currentRow() const { return m_currentRow; }
     void setCurrentCell(int col, int row);
+    // A thick frame around the current cell, seen also from across a classroom, where the
+    // grid's own dotted one is too faint: for editing the cells.
+    void setStrongCursor(bool strong);
 
     // Where a cell lies in the widget, lines and border taken into account.
     QRect cellRect(int col, int row) const;
@@ -105,6 +107,7 @@ private:
     QColor m_background;
     int m_currentCol = 0;
     int m_currentRow = 0;
+    bool m_strongCursor = false;
     CellNamer m_namer;
 };
 

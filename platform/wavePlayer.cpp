@@ -1,6 +1,7 @@
 // Wave playback through SDL: one audio device in a fixed format, fed through SDL's audio queue.
 #include "wavePlayer.h"
 
+#include "tick.h"
 #include "waveDecoder.h"
 
 #include <QFile>
@@ -59,6 +60,12 @@ public:
     // After the device went away (unplugged), the next sound tries to open a new one.
     void forget() { close(); }
 
+    void reset()
+    {
+        close();
+        m_unavailable = false;
+    }
+
 private:
     void open()
     {
@@ -105,6 +112,13 @@ AudioDevice &audioDevice()
     return device;
 }
 
+// The playing time of `bytes` of samples in the device's format, in whole milliseconds rounded up.
+std::int32_t lengthMs(std::size_t bytes)
+{
+    const std::size_t perSecond = std::size_t(deviceRate) * deviceFrameBytes;
+    return static_cast<std::int32_t>((bytes * 1000 + perSecond - 1) / perSecond);
+}
+
 // Sleeps until the queue has gone to the device and the device has played its last buffer, and at
 // least for the sound's length since it was queued, for drivers whose clock runs a little fast.
 // Returns false if the device stopped taking samples before the end.
@@ -125,6 +139,11 @@ bool waitUntilPlayed(SDL_AudioDeviceID id, std::size_t bytes,
 }
 
 } // namespace
+
+void resetAudioDevice()
+{
+    audioDevice().reset();
+}
 
 WavePlayer *WavePlayer::instance()
 {
@@ -150,7 +169,9 @@ void playWave(const QString &fileName, bool synchronous)
     emit player->started(fileName);
     if (!synchronous)
         return;
-    if (!waitUntilPlayed(id, samples->size(), queued))
+    if (Clock *clock = testClock())
+        clock->sleep(lengthMs(samples->size()));
+    else if (!waitUntilPlayed(id, samples->size(), queued))
         audioDevice().forget();
     emit player->finished(fileName);
 }

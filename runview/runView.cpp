@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <utility>
+
 namespace runview {
 
 namespace {
@@ -25,7 +27,19 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
 }
 
-RunView::~RunView() = default;
+RunView::~RunView()
+{
+    for (const Tab &tab : m_waitingTabs)
+        delete tab.page;
+}
+
+void RunView::addTab(QWidget *page, const QString &title)
+{
+    if (m_window)
+        m_window->addTab(page, title);
+    else
+        m_waitingTabs.append({page, title});
+}
 
 void RunView::setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader)
 {
@@ -37,6 +51,10 @@ void RunView::open()
     if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
         m_window->timeline()->setReplayPause(m_replayPause);
+        for (const Tab &tab : std::exchange(m_waitingTabs, {})) {
+            if (tab.page)
+                m_window->addTab(tab.page, tab.title);
+        }
     }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();

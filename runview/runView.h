@@ -6,6 +6,10 @@
 
 #include <QObject>
 
+#include <QList>
+#include <QPointer>
+#include <QString>
+
 #include <memory>
 
 class QWidget;
@@ -31,6 +35,9 @@ public:
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
+    // A page of the program's own beside "Programm". The window is made at the first F2, so the
+    // page waits until then; the window then owns it.
+    void addTab(QWidget *page, const QString &title);
     // The window, or nullptr before it was first opened.
     RunWindow *window() const { return m_window.get(); }
 
@@ -40,6 +47,12 @@ private:
     LookBack m_lookBack;
     std::unique_ptr<RunWindow> m_window;
     std::function<std::int32_t()> m_replayPause;
+    struct Tab
+    {
+        QPointer<QWidget> page;
+        QString title;
+    };
+    QList<Tab> m_waitingTabs;
 };
 
 } // namespace runview

@@ -161,6 +161,23 @@ pfadkunde_click "$main" 52 463
 shot "$ablauf" ablauf-damen 1
 stop "$pid"
 
+# Pfadkunde's maze editor beside the tab "Labyrinth" of "Ablauf": a shipped maze from the command
+# line, then Ctrl+E and a wall drawn with Shift and the arrow keys.
+pid=$( (cd "$run/pfadkunde" && exec ./Pfadkunde Labyrinthe/unerreichbar.labyrinth) >/dev/null 2>&1 &
+       echo $!)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+sleep 0.5
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+xdotool windowactivate --sync "$ablauf"
+xdotool key ctrl+Tab
+xdotool windowactivate --sync "$main"
+xdotool key ctrl+e Down Down Down Right Right Right Right Right Right Right m
+xdotool key shift+Right shift+Right shift+Right
+both "$main" "$ablauf" pfadkunde-labyrinth-bearbeiten
+stop "$pid"
+
 # Gitterzeig: the maze after "Ausgeben".
 pid=$(start gitterzeig Gitterzeig)
 w=$(window_of "$pid" Ausgabe)

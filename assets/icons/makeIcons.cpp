@@ -1,7 +1,7 @@
 // Writes the three programs' icons as PNG files for the desktop's icon theme.
-#include "programIcon.h"
-#include "programPicture.h"
-#include "windowIcon.h"
+#include "gitterzeig/programPicture.h"
+#include "kachelgang/programPicture.h"
+#include "pfadkunde/programPicture.h"
 
 #include <QDir>
 #include <QImage>
@@ -18,9 +18,9 @@ struct ProgramIcon
 };
 
 const ProgramIcon kIcons[] = {
-    {"pfadkunde", &programPicture},
-    {"gitterzeig", &programIcon},
-    {"kachelgang", &windowIcon},
+    {"pfadkunde", &pfadkunde::programPicture},
+    {"gitterzeig", &gitterzeig::programPicture},
+    {"kachelgang", &kachelgang::programPicture},
 };
 
 const int kSizes[] = {32, 48, 64, 128, 256};

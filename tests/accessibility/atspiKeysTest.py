@@ -3,42 +3,36 @@
 # choose the maze, the buttons and the gate name their keys, Tab and Home set the pause to 0, F5
 # starts the run, a key opens each of the four gates, and Esc leads back to the title.
 # Usage: atspiKeysTest.py <folder of Pfadkunde>
-import os
 import shutil
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import Atspi, GLib
-
+from atspiSteps import check, finish, run
 from atspiTree import find
 
 END_MESSAGE = "Das Spiel wurde beendet ..."
 BLANK_MENU = "Menü während der Vorführung nicht verfügbar"
-TIMEOUT_S = int(os.environ.get("ATSPI_TIMEOUT", "90"))
 
 if shutil.which("xdotool") is None:
     print("übersprungen: xdotool fehlt")
     sys.exit(77)
 
 program_dir = sys.argv[1]
-failures = []
 gates = []  # the keys that opened a gate
-started = time.monotonic()
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-
-
+def keys(*names):
+    """An action that presses the keys in order."""
+    def press():
+        for name in names:
+            key(name)
+    press.__name__ = "+".join(names)
+    return press
 
 
 def key_binding(role, name):
@@ -81,74 +75,32 @@ def run_over():
     return find("status bar", END_MESSAGE) is not None
 
 
-# Each step: the keys to press, and the sign that they took effect. Keys whose effect does not
-# show within two seconds are pressed again, since the program may not have been ready.
-steps = [
-    (None, about_box_shown),
-    (["Return"], title_shown),
-    (["alt+a", "Return"], maze_shown),
-    (read_keys, lambda: True),
-    (["Tab", "Home"], pause_is_zero),
-    (["F5"], gate_shown),
-]
-gate_keys = ["space", "Return", "w", "7"]
-last_press = None
-
-
-def tick():
-    global last_press
-    if time.monotonic() - started > TIMEOUT_S:
-        failures.append(f"timed out with {len(steps)} steps left, {len(gates)} gates opened")
-        pyatspi.Registry.stop()
+def the_run():
+    """A key for every gate, then Esc once the run is over; False when the test is done."""
+    if len(gates) < 4 and gate_shown():
+        gates.append(gate_keys[len(gates)])
+        key(gates[-1])
+        # The gate hides before the run goes on; wait for that, so that one gate counts once.
+        deadline = time.monotonic() + 5
+        while gate_shown() and time.monotonic() < deadline:
+            time.sleep(0.05)
+    elif len(gates) == 4 and run_over():
+        key("Escape")
+        deadline = time.monotonic() + 5
+        while not title_shown() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(title_shown(), "Esc did not lead back to the title")
         return False
-    try:
-        if steps:
-            keys, done = steps[0]
-            if last_press is not None and done():
-                steps.pop(0)
-                last_press = None
-            elif last_press is None or time.monotonic() - last_press > 2.0:
-                if callable(keys):
-                    keys()
-                elif keys:
-                    for name in keys:
-                        key(name)
-                last_press = time.monotonic()
-            return True
-        # The run: a key for every gate, then Esc once the run is over.
-        if len(gates) < 4 and gate_shown():
-            gates.append(gate_keys[len(gates)])
-            key(gates[-1])
-            # The gate hides before the run goes on; wait for that, so that one gate counts once.
-            deadline = time.monotonic() + 5
-            while gate_shown() and time.monotonic() < deadline:
-                time.sleep(0.05)
-        elif len(gates) == 4 and run_over():
-            key("Escape")
-            deadline = time.monotonic() + 5
-            while not title_shown() and time.monotonic() < deadline:
-                time.sleep(0.1)
-            check(title_shown(), "Esc did not lead back to the title")
-            pyatspi.Registry.stop()
-            return False
-    except Exception as error:  # the tree changes under us while the program works
-        print(f"retrying: {error}", file=sys.stderr)
     return True
 
 
-pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   SDL_AUDIODRIVER="dummy")
-program = subprocess.Popen(["./Pfadkunde"], cwd=program_dir, env=environment)
-try:
-    GLib.timeout_add(100, tick)
-    pyatspi.Registry.start()
-finally:
-    program.kill()
-    program.wait()
+gate_keys = ["space", "Return", "w", "7"]
+# Each step: the keys to press, and the sign that they took effect; keys are pressed again after
+# two seconds without it.
+run(program_dir, [(None, about_box_shown), (keys("Return"), title_shown),
+                  (keys("alt+a", "Return"), maze_shown), (read_keys, lambda: True),
+                  (keys("Tab", "Home"), pause_is_zero), (keys("F5"), gate_shown)],
+    retry_s=2.0, then=the_run)
 
 check(len(gates) == 4, f"{len(gates)} gates opened by keys, not 4")
-if failures:
-    print("FAILED:\n  " + "\n  ".join(failures))
-    sys.exit(1)
-print(f"AT-SPI: the whole maze run from the keyboard; gates opened with {gates}")
+finish(f"AT-SPI: the whole maze run from the keyboard; gates opened with {gates}")

@@ -4,31 +4,19 @@
 # message and the cell writes were announced, opens the window "Ablauf" with F2 and reads its
 # counters and open calls, and opens the gate.
 # Usage: atspiTest.py <folder of Pfadkunde>
-import os
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
 
-from atspiTree import find, press, walk
+from atspiSteps import check, debug, finish, run
+from atspiTree import find, frames, press, walk
 
 EXIT_MESSAGE = "Ausgang wurde gefunden.    Weiter mit < TASTE > ..."
-TIMEOUT_S = int(os.environ.get("ATSPI_TIMEOUT", "90"))
-DEBUG = bool(os.environ.get("ATSPI_DEBUG"))
 
 program_dir = sys.argv[1]
 events = []  # (what changed, its new name) for the watched objects
 watched = {}  # object path: what it is
 controls = {}  # the controls found once, by what they are
-failures = []
-started = time.monotonic()
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def on_name_change(event):
@@ -42,18 +30,9 @@ def on_name_change(event):
     except Exception as error:  # the source may be gone already
         print(f"unread event {event.type}: {error}", file=sys.stderr)
         return
-    if DEBUG:
-        print("event", round(time.monotonic() - started, 3), events[-1], file=sys.stderr)
+    debug("event", events[-1])
 
 
-
-
-
-
-
-
-# Each step is an action and the sign that it took effect; an action that shows no effect within
-# a second is done again, since the program may not have been ready for it.
 def close_about_box():
     press(find("push button", "OK"))
 
@@ -127,14 +106,9 @@ def find_in_view(role, name):
 
 
 def walk_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Pfadkunde":
-            for j in range(app.childCount):
-                frame = app.getChildAtIndex(j)
-                if frame is not None and frame.name == "Ablauf":
-                    yield from walk(frame)
+    for frame in frames():
+        if frame.name == "Ablauf":
+            yield from walk(frame)
 
 
 def view_shown():
@@ -156,18 +130,10 @@ def read_view():
         shown = counter[0].description if counter else None
         check(shown == value, f"the counter {name!r} reads {shown!r}, not {value!r}")
     # Beside the main window, not over its board: the screen has room on the right.
-    frames = {}
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Pfadkunde":
-            for j in range(app.childCount):
-                frame = app.getChildAtIndex(j)
-                if frame is not None and frame.name.strip():
-                    frames[frame.name.strip()[:8]] = frame.queryComponent().getExtents(
-                        pyatspi.DESKTOP_COORDS)
-    view, main = frames.get("Ablauf"), frames.get("Tutorial")
-    check(view is not None and main is not None, f"frames found: {sorted(frames)}")
+    places = {frame.name.strip()[:8]: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+              for frame in frames() if frame.name.strip()}
+    view, main = places.get("Ablauf"), places.get("Tutorial")
+    check(view is not None and main is not None, f"frames found: {sorted(places)}")
     if view is not None and main is not None:
         apart = view.x >= main.x + main.width or view.x + view.width <= main.x
         check(apart, f"Ablauf at {view.x},{view.y} {view.width}x{view.height} lies over the "
@@ -183,52 +149,13 @@ def gate_opening_announced():
     return [what for what, _ in events].count("message line") >= 2
 
 
-steps = [(close_about_box, about_box_closed), (choose_maze, maze_shown),
-         (set_pause_to_zero, pause_is_zero), (start_run, run_waits_at_first_exit),
-         (read_cells, exit_announced), (press_f2, view_shown), (read_view, lambda: True),
-         (open_gate, gate_opening_announced)]
-last_action = None
-
-
-def tick():
-    global last_action
-    if time.monotonic() - started > TIMEOUT_S:
-        failures.append(f"timed out at step {steps[0][0].__name__}")
-        pyatspi.Registry.stop()
-        return False
-    action, done = steps[0]
-    try:
-        if last_action is not None and done():
-            steps.pop(0)
-            last_action = None
-            if not steps:
-                pyatspi.Registry.stop()
-                return False
-            action, done = steps[0]
-        if last_action is None or time.monotonic() - last_action > 1.0:
-            if DEBUG:
-                print("step", round(time.monotonic() - started, 3), action.__name__,
-                      file=sys.stderr)
-            action()
-            last_action = time.monotonic()
-    except Exception as error:  # the tree changes under us while the program works
-        print(f"retrying {action.__name__}: {error}", file=sys.stderr)
-    return True
-
-
-# While its main loop runs, the client would answer from a cache that keeps "showing" for the
-# controls of a closed window; every question goes to the program instead.
-pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   SDL_AUDIODRIVER="dummy")
-program = subprocess.Popen(["./Pfadkunde"], cwd=program_dir, env=environment)
-try:
-    GLib.timeout_add(100, tick)
-    pyatspi.Registry.start()
-finally:
-    program.kill()
-    program.wait()
+# Each step is an action and the sign that it took effect.
+run(program_dir, [(close_about_box, about_box_closed), (choose_maze, maze_shown),
+                  (set_pause_to_zero, pause_is_zero), (start_run, run_waits_at_first_exit),
+                  (read_cells, exit_announced), (press_f2, view_shown),
+                  (read_view, lambda: True), (open_gate, gate_opening_announced)],
+    retry_s=1.0)
 
 announced = [name for what, name in events if what == "message line"]
 check(announced[:1] == [EXIT_MESSAGE], f"the message line announced {announced!r}")
@@ -236,7 +163,4 @@ for cell in ("cell 6,8", "cell 11,20"):
     names = [name for what, name in events if what == cell]
     check("Spur" in names, f"{cell} announced {names!r}")
 
-if failures:
-    print("FAILED:\n  " + "\n  ".join(failures))
-    sys.exit(1)
-print(f"AT-SPI: message line, cells and the window Ablauf read; {len(events)} changes announced")
+finish(f"AT-SPI: message line, cells and the window Ablauf read; {len(events)} changes announced")

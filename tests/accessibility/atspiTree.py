@@ -28,5 +28,17 @@ def find(role, name, showing=True, program="Pfadkunde"):
     return None
 
 
+def frames(program="Pfadkunde"):
+    """The top-level windows of `program`."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == program:
+            for j in range(app.childCount):
+                frame = app.getChildAtIndex(j)
+                if frame is not None:
+                    yield frame
+
+
 def press(node):
     node.queryAction().doAction(0)

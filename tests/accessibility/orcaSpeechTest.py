@@ -290,6 +290,17 @@ def pfadkunde_steps(orca, program):
     until(finished, "the end of the maze run")
     orca.wait_for([END_MESSAGE], mark, "end of the maze run", finished)
 
+    # The maze editor after the run: each move and change of the framed cell is spoken.
+    for keys, text in (("ctrl+e", "Zeile 0, Spalte 0: frei"), ("Right", "Zeile 0, Spalte 1: frei"),
+                       ("m", "Zeile 0, Spalte 1: Mauer"), ("f", "Zeile 0, Spalte 1: frei")):
+        mark = orca.mark()
+        xdotool("key", keys)
+        shown = lambda: message_line.name == text
+        until(shown, f"the editor's cell after {keys}")
+        orca.wait_for([text], mark, f"the editor after {keys}", shown)
+    xdotool("key", "ctrl+e")
+    until(lambda: not message_line.name.startswith("Zeile "), "the end of editing")
+
     # The queens for four: both solutions.
     press(until(lambda: program.find("push button", "Stopp"), "Stopp after the maze"))
     until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title after Stopp")

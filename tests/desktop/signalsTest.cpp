@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -24,29 +25,22 @@ void sleepMs(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        sleepMs(2);
-    }
-    return true;
-}
+// How long the programs get to start, show a gate or begin a sound.
+constexpr int reactionMs = 10000;
 
 // What the window shows in `area` once it has been painted and holds still.
 QImage settledImage(XSession &session, XWindow window, const QRect &area)
 {
     QImage last;
-    waitUntil([&] {
-        const QImage now = session.image(window, area);
-        const bool settled = now == last && now.pixel(0, 0) != qRgb(0, 0, 0);
-        last = now;
-        sleepMs(30);
-        return settled;
-    });
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage now = session.image(window, area);
+            const bool settled = now == last && now.pixel(0, 0) != qRgb(0, 0, 0);
+            last = now;
+            sleepMs(30);
+            return settled;
+        },
+        reactionMs);
     return last;
 }
 
@@ -93,7 +87,8 @@ public:
 
     void waitForFirstSound()
     {
-        ASSERT_TRUE(waitUntil([&] { return m_program.hasAudioThread(); })) << "no sound began";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.hasAudioThread(); }, reactionMs))
+            << "no sound began";
     }
 
     bool gateShown() const
@@ -103,13 +98,13 @@ public:
 
     void waitForGate()
     {
-        ASSERT_TRUE(waitUntil([&] { return gateShown(); })) << "no gate";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gateShown(); }, reactionMs)) << "no gate";
     }
 
     void openGate()
     {
         m_session.click(m_main, client(520, 463));
-        ASSERT_TRUE(waitUntil([&] { return !gateShown(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !gateShown(); }, reactionMs));
     }
 
     void askToClose()
@@ -135,14 +130,17 @@ public:
             waitForGate();
             openGate();
         }
-        ASSERT_TRUE(waitUntil([&] { return m_program.mainThreadSleeps(); })) << "closing sound";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.mainThreadSleeps(); }, reactionMs))
+            << "closing sound";
         QElapsedTimer awake;
         awake.start();
-        ASSERT_TRUE(waitUntil([&] {
-            if (m_program.mainThreadSleeps())
-                awake.restart();
-            return awake.elapsed() > 100;
-        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (m_program.mainThreadSleeps())
+                    awake.restart();
+                return awake.elapsed() > 100;
+            },
+            reactionMs));
     }
 
     void stop() { m_session.click(m_main, client(82, 463)); }
@@ -219,7 +217,7 @@ void reach(PfadkundeUser &user, const RunningProgram &program, Moment moment)
     user.start();
     ASSERT_NO_FATAL_FAILURE(user.waitForFirstSound());
     if (moment == Moment::DuringSound) {
-        ASSERT_TRUE(waitUntil([&] { return program.mainThreadSleeps(); }, 300));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainThreadSleeps(); }, 300));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(user.waitForGate());
@@ -331,7 +329,8 @@ TEST_P(KachelgangSignals, EndTheProgramAtOnce)
         const QRect firstCell(10 + 25, 15 + 25, 25, 25);
         const QImage before = settledImage(session(), window, firstCell);
         session().click(window, {347, 548});
-        ASSERT_TRUE(waitUntil([&] { return session().image(window, firstCell) != before; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session().image(window, firstCell) != before; },
+                                    reactionMs))
             << "the walk did not begin";
     }
     if (GetParam().moment == KachelgangMoment::CloseQuestionDuringWalk) {
@@ -382,7 +381,8 @@ TEST_P(GitterzeigSignals, EndTheProgramAtOnce)
             const QRect topLeftCell(8, 8, 30, 30);
             const QImage before = settledImage(session(), window, topLeftCell);
             session().click(window, {92, 414});
-            ASSERT_TRUE(waitUntil([&] { return session().image(window, topLeftCell) != before; }))
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return session().image(window, topLeftCell) != before; }, reactionMs))
                 << "the grid was not written";
         }
         expectEndedBy(*program, GetParam());

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,31 @@ std::pair<pid_t, int> startServer()
         return {-1, -1};
     }
     return {pid, number.empty() ? -1 : std::stoi(number)};
+}
+
+// The items of a window's property of `type`, bytes for text and longs for 32-bit values (as Xlib
+// hands those over); empty where the window has no such property. At most `maxLongs` 32-bit units
+// are read.
+template<typename Item>
+std::vector<Item> property(Display *display, XWindow window, Atom name, Atom type, long maxLongs)
+{
+    constexpr int wantedFormat = sizeof(Item) == 1 ? 8 : 32;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<Item> items;
+    if (XGetWindowProperty(display, window, name, 0, maxLongs, False, type, &actualType, &format,
+                           &count, &after, &data)
+            == Success
+        && data && format == wantedFormat) {
+        const auto *first = reinterpret_cast<const Item *>(data);
+        items.assign(first, first + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
 }
 
 } // namespace
@@ -106,20 +133,9 @@ void XSession::takeEvents(int waitMs)
 
 std::optional<long> XSession::windowPid(XWindow window) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::optional<long> pid;
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count == 1)
-        pid = *reinterpret_cast<long *>(data);
-    if (data)
-        XFree(data);
-    return pid;
+    const auto pid
+        = property<unsigned long>(m_display, window, atom("_NET_WM_PID"), XA_CARDINAL, 1);
+    return pid.size() == 1 ? std::optional<long>(long(pid.front())) : std::nullopt;
 }
 
 XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &match, int timeoutMs)
@@ -150,20 +166,9 @@ bool XSession::waitForUnmap(XWindow window, int timeoutMs)
 
 QString XSession::title(XWindow window) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    QString name;
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, 1024, False,
-                           atom("UTF8_STRING"), &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 8)
-        name = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(count));
-    if (data)
-        XFree(data);
-    return name;
+    const auto name
+        = property<char>(m_display, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 1024);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QRect XSession::geometry(XWindow window) const
@@ -255,45 +260,20 @@ XSession::SizeHints XSession::sizeHints(XWindow window) const
 std::optional<XSession::MotifHints> XSession::motifHints(XWindow window) const
 {
     const Atom motif = atom("_MOTIF_WM_HINTS");
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::optional<MotifHints> result;
-    if (XGetWindowProperty(m_display, window, motif, 0, 5, False, motif, &type, &format, &count,
-                           &after, &data)
-            == Success
-        && data && format == 32 && count >= 3) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        result = MotifHints {values[0], values[1], values[2]};
-    }
-    if (data)
-        XFree(data);
-    return result;
+    const auto values = property<unsigned long>(m_display, window, motif, motif, 5);
+    if (values.size() < 3)
+        return std::nullopt;
+    return MotifHints {values[0], values[1], values[2]};
 }
 
 QStringList XSession::windowTypes(XWindow window) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
     QStringList names;
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_WINDOW_TYPE"), 0, 16, False, XA_ATOM,
-                           &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32) {
-        const auto *atoms = reinterpret_cast<const Atom *>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            char *name = XGetAtomName(m_display, atoms[i]);
-            names << QString::fromLatin1(name);
-            XFree(name);
-        }
+    for (Atom type : property<Atom>(m_display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 16)) {
+        char *name = XGetAtomName(m_display, type);
+        names << QString::fromLatin1(name);
+        XFree(name);
     }
-    if (data)
-        XFree(data);
     return names;
 }
 

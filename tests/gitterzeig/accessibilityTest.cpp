@@ -2,7 +2,7 @@
 #include "shownWindow.h"
 
 #include "accessibleTree.h"
-#include "programIcon.h"
+#include "programPicture.h"
 
 #include <QPushButton>
 
@@ -40,7 +40,7 @@ TEST_F(ShownWindow, ScreenReaderReadsTheMazeCellByCellAfterTheOutput)
 
 TEST(ProgramIcon, ShowsTheStoredMazeTwoPixelsACellWithTheArrowsOutside)
 {
-    const QImage icon = programIcon();
+    const QImage icon = gitterzeig::programPicture();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const QRgb wall = qRgb(0, 0, 0);
     const QRgb path = qRgb(255, 255, 255);

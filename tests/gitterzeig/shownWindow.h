@@ -7,6 +7,7 @@
 #include "userActions.h"
 
 #include <QString>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // The maze as a reader sees it: # wall (204), . path (32), > opening (232), < opening (231).
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         window.show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window.isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
     }
 
     TfrmDemo1 window;

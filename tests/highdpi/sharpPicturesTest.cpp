@@ -11,6 +11,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,7 +65,7 @@ TEST(HighDpi, TilesAreDrawnAsSharpBlocksAndTheControlsKeepTheirPlaces)
 {
     TfrmBacktr window;
     window.show();
-    ASSERT_TRUE(userActions::waitFor([&] { return window.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }));
     ASSERT_TRUE(scaleSet);
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
     EXPECT_EQ(shown(window.Bildflaeche), enlarged(window.Bildflaeche->picture()));

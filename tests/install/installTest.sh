@@ -41,7 +41,9 @@ for program in pfadkunde gitterzeig kachelgang; do
     done
     entry="$prefix/share/applications/de.torvelin.$program.desktop"
     expect_file "share/applications/de.torvelin.$program.desktop"
-    for line in "Exec=$program" "Icon=$program" "Categories=Education;" "Type=Application"; do
+    exec_line="Exec=$program"
+    [ "$program" = pfadkunde ] && exec_line="Exec=$program %f"
+    for line in "$exec_line" "Icon=$program" "Categories=Education;" "Type=Application"; do
         grep -qxF "$line" "$entry" || fail "$program.desktop: ohne »$line«"
     done
     grep -qE '^Name=.+' "$entry" || fail "$program.desktop: ohne Name"
@@ -54,16 +56,31 @@ for program in pfadkunde gitterzeig kachelgang; do
     expect_file "share/man/man1/$program.1.gz"
 done
 for file in copyright changelog.gz; do expect_file "share/doc/torvelin/$file"; done
+mazes="torvelin ohne-ausgang unerreichbar viele-wege"
+for maze in $mazes; do expect_file "lib/torvelin/pfadkunde/Labyrinthe/$maze.labyrinth"; done
+expect_file share/mime/packages/de.torvelin.labyrinth.xml
+if command -v xmllint >/dev/null; then
+    xmllint --noout "$prefix/share/mime/packages/de.torvelin.labyrinth.xml" \
+        || fail "de.torvelin.labyrinth.xml ist kein XML"
+fi
+grep -qxF "MimeType=application/x-torvelin-labyrinth;" \
+    "$prefix/share/applications/de.torvelin.pfadkunde.desktop" \
+    || fail "pfadkunde.desktop: ohne den Dateityp der Labyrinthe"
 expect_file share/lintian/overrides/torvelin
 # Nothing else: no tests, no generators, no stray files.
-expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 ))
+expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 + 4 + 1 ))
 found=$(find "$prefix" -type f | wc -l)
 [ "$found" -eq "$expected" ] || fail "$found Dateien installiert, erwartet $expected"
 
-# Each launcher must exec its program in its own folder; the program then keeps running.
+# Each launcher must exec its program in its own folder; the program then keeps running. Pfadkunde
+# gets a maze named relative to where the user stands, which it must find from its own folder.
+cp "$prefix/lib/torvelin/pfadkunde/Labyrinthe/viele-wege.labyrinth" "$work/mein Labyrinth.labyrinth"
 for program in pfadkunde gitterzeig kachelgang; do
     dir=$(readlink -f "$prefix/lib/torvelin/$program")
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/$program" >"$work/$program.log" 2>&1 &
+    args=()
+    [ "$program" = pfadkunde ] && args=("mein Labyrinth.labyrinth")
+    (cd "$work" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        exec "$prefix/bin/$program" "${args[@]}") >"$work/$program.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     started=no
@@ -76,6 +93,10 @@ for program in pfadkunde gitterzeig kachelgang; do
     done
     [ "$started" = yes ] || { fail "$program wurde nicht gestartet"; continue; }
     [ "$(readlink /proc/$pid/cwd)" = "$dir" ] || fail "$program läuft nicht in $dir"
+    if [ "$program" = pfadkunde ]; then
+        tr '\0' '\n' </proc/$pid/cmdline | grep -qxF "$work/mein Labyrinth.labyrinth" \
+            || fail "pfadkunde bekommt die Datei nicht mit ihrem ganzen Pfad"
+    fi
     # A program that cannot show its window ends at once; one that runs waits for the user.
     sleep 1
     kill -0 "$pid" 2>/dev/null || { fail "$program ist gleich wieder beendet:"; cat "$work/$program.log" >&2; }

@@ -114,7 +114,7 @@ TEST_F(CloseQuestion, EveryWayOfClosingAsksAndNoKeepsTheWindow)
         });
         way();
         // The access key clicks the button the way the platform animates it, a moment later.
-        userActions::waitFor([&] { return asked > 0; }, 2000);
+        (void)QTest::qWaitFor([&] { return asked > 0; }, 2000);
         EXPECT_EQ(asked, 1) << name;
         expectTheCloseQuestion(box);
         EXPECT_TRUE(window->isVisible()) << name;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 using Keyboard = KachelgangWindow;
@@ -19,7 +20,7 @@ TEST_F(Keyboard, WholeWalkAndCloseWithTabSpaceAndEnter)
 {
     MouseWatch mouse;
     TestClock clock;
-    ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     // Weiter is hidden, so Starten is the first button to tab to.
     ASSERT_TRUE(userActions::tabTo(window->btnStart));
 

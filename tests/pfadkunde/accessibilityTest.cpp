@@ -15,6 +15,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QMenuBar>
+#include <QTest>
 
 using Accessibility = PfadkundeWindow;
 using accessibleTree::cellName;
@@ -159,14 +160,14 @@ TEST_F(Accessibility, SpeedButtonPressedByAToolActsAsItsClick)
     pressByTool(window->btnRed);
     // The tool gets its answer before the click, which may start a whole run.
     EXPECT_EQ(ActiveDemo, 1);
-    ASSERT_TRUE(userActions::waitFor([] { return ActiveDemo == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ActiveDemo == 0; }));
     EXPECT_FALSE(window->Anzeigefeld->isVisible());
 
     // A button disabled before the click comes does nothing.
     window->HM11Click(window.get());
     pressByTool(window->btnRed);
     window->SetButtonState(0);
-    userActions::waitFor([] { return ActiveDemo == 0; }, 200);
+    EXPECT_FALSE(QTest::qWaitFor([] { return ActiveDemo == 0; }, 200));
     EXPECT_EQ(ActiveDemo, 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -76,7 +77,7 @@ TEST_P(Closing, NoKeepsTheProgramInTheTitle)
         expectCloseQuestion(box);
     });
     requestClose(GetParam().way);
-    ASSERT_TRUE(userActions::waitFor([&] { return asked == 1 && !userActions::openMessageBox(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1 && !userActions::openMessageBox(); }));
     EXPECT_FALSE(platform::Application::terminated());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(state(), states::title);

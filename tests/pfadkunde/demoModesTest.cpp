@@ -4,6 +4,7 @@
 #include "helpViewer.h"
 #include "testClock.h"
 
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(DemoModes, ResizingKeepsTheBarsAtFullWidthAndEverythingElseInPlace)
         before.push_back(w->geometry());
 
     window->resize(window->width() + 120, window->height() + 80);
-    ASSERT_TRUE(userActions::waitFor([&] { return window->clientSize() == QSize(752, 558); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->clientSize() == QSize(752, 558); }));
 
     EXPECT_EQ(window->Kopfleiste->geometry(), QRect(0, 0, 752, 24));
     EXPECT_EQ(window->panMeldung->geometry(), QRect(0, 558 - 30 - 26, 752, 26));

@@ -6,6 +6,7 @@
 #include "testClock.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -44,8 +45,7 @@ TEST_F(KeyboardOnly, MazeAndQueensRunFromTheStartToTheTitle)
         return true;
     });
     window->show();
-    ASSERT_TRUE(
-        userActions::waitFor([this] { return titleVisible() && window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return titleVisible() && window->isActiveWindow(); }));
     EXPECT_EQ(state(), states::title);
 
     chooseByKeys(window->HM11);

@@ -1,6 +1,7 @@
 // The tutorial demo as its program start makes it, and what a user does with it and sees of it.
 #pragma once
 
+#include "clickWhenShown.h"
 #include "image.h"
 #include "label.h"
 #include "listBox.h"
@@ -105,7 +106,7 @@ protected:
     {
         answerAbout();
         window->show();
-        ASSERT_TRUE(userActions::waitFor(
+        ASSERT_TRUE(QTest::qWaitFor(
             [this] { return titleVisible() && aboutShows() == 1 && window->isActiveWindow(); }));
     }
 
@@ -165,7 +166,7 @@ protected:
         }
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->HM10).center());
         QMenu *menu = window->HM10->menu();
-        ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         userActions::menuClosed(window.get());
     }
@@ -175,12 +176,12 @@ protected:
     {
         userActions::typeKey(Qt::Key_A, Qt::AltModifier);
         QMenu *menu = window->HM10->menu();
-        ASSERT_TRUE(userActions::waitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         for (int i = 0; i < 5 && menu->activeAction() != item; ++i)
             userActions::typeKey(Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), item);
         userActions::typeKey(Qt::Key_Return);
-        ASSERT_TRUE(userActions::waitFor([menu] { return !menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
         userActions::menuClosed(window.get());
     }
 
@@ -197,18 +198,8 @@ protected:
     // Starts the chosen run and opens the gate each time it shows, after `atGate` has looked.
     void runOpeningGates(const std::function<void()> &atGate = {})
     {
-        // The timer outlives this call by one tick at most; it must not see a dead local.
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atGate] {
-            if (window->panTor->isVisible()) {
-                if (atGate)
-                    atGate();
-                userActions::click(window->panTor);
-            }
-            return *done;
-        });
+        const ClickWhenShown gate(window->panTor, atGate);
         userActions::click(window->btnGreen);
-        *done = true;
     }
 
     std::unique_ptr<TfrmPfadkunde> window;

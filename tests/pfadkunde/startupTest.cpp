@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 
 using Startup = PfadkundeProgram;
 
@@ -21,23 +22,23 @@ TEST_F(Startup, AboutBoxComesFirstCentredOverTheWindowWithoutTitle)
         EXPECT_FALSE(window->btnGreen->isEnabled());
         EXPECT_FALSE(window->btnRed->isEnabled());
         EXPECT_EQ(QApplication::activeModalWidget(), about.get());
-        ASSERT_TRUE(userActions::waitFor([&] { return about->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return about->isActiveWindow(); }));
         EXPECT_EQ(QApplication::focusWidget(), about->OKButton);
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         EXPECT_LE((about->geometry().center() - screenCentre).manhattanLength(), 4);
     });
     window->show();
-    ASSERT_TRUE(userActions::waitFor([&] { return looked && titleVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looked && titleVisible(); }));
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(state(), states::title);
 
     // Nothing brings the box back by itself: time, a close question, another window, the help.
-    userActions::waitFor([] { return false; }, 300);
+    QTest::qWait(300);
     userActions::answerMessageBox(QStringLiteral("Nein"));
     window->close();
     userActions::click(window->btnHelp);
     window->activateWindow();
-    userActions::waitFor([] { return false; }, 300);
+    QTest::qWait(300);
     EXPECT_EQ(aboutShows(), 1);
     EXPECT_EQ(state(), states::title);
 }
@@ -55,7 +56,7 @@ TEST_F(Startup, EnterClosesTheBoxAndEscapeDoesNothing)
         return true;
     });
     window->show();
-    ASSERT_TRUE(userActions::waitFor([&] { return step == 1 && titleVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step == 1 && titleVisible(); }));
     EXPECT_FALSE(about->isVisible());
 }
 
@@ -68,7 +69,7 @@ TEST_F(Startup, ASystemCloseOfTheBoxActsLikeOk)
         return true;
     });
     window->show();
-    ASSERT_TRUE(userActions::waitFor([&] { return titleVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titleVisible(); }));
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(userActions::openMessageBox(), nullptr) << "only the main window asks";
 }
@@ -81,7 +82,7 @@ TEST_F(Startup, InfoShowsTheBoxWhereTheUserLeftIt)
         about->move(dragged);
     });
     window->show();
-    ASSERT_TRUE(userActions::waitFor([&] { return titleVisible() && aboutShows() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titleVisible() && aboutShows() == 1; }));
 
     QPoint shownAt;
     answerAbout([&] { shownAt = about->pos(); });

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     {
         closeHelp();
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
 };
 
@@ -167,7 +168,7 @@ TEST_F(WindowKeys, NoKeyActsBehindTheAboutBoxOrTheCloseQuestion)
         return false;
     });
     window->close();
-    ASSERT_TRUE(userActions::waitFor([] { return !userActions::openMessageBox(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !userActions::openMessageBox(); }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(gates, 0);
     EXPECT_EQ(clock.idleCount(), 0) << "no run made a pause";

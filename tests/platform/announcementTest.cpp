@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(Announcement, StatusLinesTellEachNewTextAndOtherLinesStaySilent)
@@ -25,7 +26,7 @@ TEST(Announcement, StatusLinesTellEachNewTextAndOtherLinesStaySilent)
     auto *button = new QPushButton(QStringLiteral("Weiter"), window.client());
     window.show();
     button->setFocus();
-    ASSERT_TRUE(userActions::waitFor([&] { return button->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
 
     AnnouncementSpy spy;
     messageLine->setCaption(QStringLiteral("Ausgang wurde gefunden."));
@@ -61,7 +62,7 @@ TEST(Announcement, ABoxThatOpensTellsItsTextsInReadingOrderOnceItIsActive)
 {
     platform::Form owner;
     owner.show();
-    ASSERT_TRUE(userActions::waitFor([&] { return owner.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }));
     platform::Form box(&owner);
     box.setClientSize(332, 245);
     auto *frame = new platform::Panel(box.client());

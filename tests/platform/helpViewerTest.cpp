@@ -451,7 +451,7 @@ TEST_F(HelpViewerTest, JumpTellsScreenReadersTheTopicsHeadingOrWhatIsWrong)
         ASSERT_NE(viewer, nullptr);
         const QString expected = c.told.isEmpty() ? viewer->notice() : c.told;
         ASSERT_FALSE(expected.isEmpty());
-        ASSERT_TRUE(userActions::waitFor([&] { return !spy.told().isEmpty(); }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.told().isEmpty(); }))
             << c.topic.toStdString();
         EXPECT_EQ(spy.texts(), QStringList {expected}) << c.topic.toStdString();
         EXPECT_EQ(spy.told().first().source, viewer);

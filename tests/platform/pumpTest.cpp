@@ -1,4 +1,5 @@
-// The message pump's waits on the real tick and on a test clock, and the quit that waits for a run.
+// The message pump's contract: waits sleep until a message or their deadline on the tick, also on
+// a test clock, and the quit that waits for a run.
 #include "application.h"
 #include "messagePump.h"
 #include "testClock.h"
@@ -6,26 +7,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 namespace {
-
-// The wait loop the programs run, in the form that ends strictly after `ms`.
-int pauseCountingPasses(std::int32_t ms)
-{
-    int passes = 0;
-    const std::uint32_t start = platform::tickCount();
-    platform::waitUntil(
-        [&] {
-            ++passes;
-            return platform::ticksSince(start) > ms;
-        },
-        start + static_cast<std::uint32_t>(ms) + 1);
-    return passes;
-}
 
 double cpuSeconds()
 {
@@ -34,56 +22,88 @@ double cpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// A wait until the tick reaches `deadline`, which tests its condition only when the pump wakes.
+int waitCountingTests(std::uint32_t deadline)
+{
+    int tests = 0;
+    platform::waitUntil(
+        [&] {
+            ++tests;
+            return static_cast<std::int32_t>(platform::tickCount() - deadline) >= 0;
+        },
+        deadline);
+    return tests;
+}
+
 } // namespace
 
-TEST(Pump, RealWaitSleepsInsteadOfSpinning)
+TEST(Pump, ATimedWaitSleepsUntilItsDeadlineInsteadOfSpinning)
 {
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = cpuSeconds();
-    pauseCountingPasses(200);
+    waitCountingTests(platform::tickCount() + 200);
     const double cpu = cpuSeconds() - cpuBefore;
-    // The wait may end a fraction of a millisecond after 200 ms, which whole milliseconds hide.
-    EXPECT_GT(wall.nsecsElapsed(), 200'000'000);
+    EXPECT_GE(wall.elapsed(), 199) << "the tick may stand just before its next millisecond";
     EXPECT_LT(wall.elapsed(), 260);
     EXPECT_LT(cpu, 0.05) << "the wait must not keep a core busy";
 }
 
-TEST(Pump, WaitWakesForAnEvent)
+TEST(Pump, AWaitWithoutDeadlineWakesForAnEvent)
 {
     bool fired = false;
     QTimer::singleShot(20, [&] { fired = true; });
     QElapsedTimer wall;
     wall.start();
-    while (!fired)
-        platform::waitForMessages(-1);
+    platform::waitUntil([&] { return fired; });
     EXPECT_LT(wall.elapsed(), 200);
 }
 
-TEST(Pump, TestClockPassesPausesWithoutRealTime)
+TEST(Pump, AWaitHandsOverTheWaitingMessagesBeforeItsFirstTest)
 {
     TestClock clock;
-    QElapsedTimer wall;
-    wall.start();
-    pauseCountingPasses(4000);
-    EXPECT_LT(wall.elapsed(), 100);
-    EXPECT_EQ(clock.idleTime(), 4001u);
+    int depthInHandler = -1;
+    QMetaObject::invokeMethod(
+        qApp, [&] { depthInHandler = platform::waitDepth(); }, Qt::QueuedConnection);
+    int tests = 0;
+    platform::waitUntil(
+        [&] {
+            ++tests;
+            EXPECT_EQ(depthInHandler, 1) << "the message came first, inside the wait";
+            return true;
+        },
+        clock.now() + 1000);
+    EXPECT_EQ(tests, 1);
+    EXPECT_EQ(clock.idleCount(), 0) << "a wait that is done at once passes no time";
+    EXPECT_EQ(platform::waitDepth(), 0);
 }
 
-TEST(Pump, PauseEndsStrictlyAfterItsLengthAcrossTheWrap)
+TEST(Pump, OnATestClockAWaitPassesTheTimeUpToItsDeadline)
 {
     struct Case
     {
         std::uint32_t start;
-        std::int32_t ms;
+        std::uint32_t ahead; // the deadline from the start
+        std::int32_t step; // the most that the clock passes at a time, 0 for all at once
+        std::uint32_t passed;
+        int tests;
     };
-    for (const Case c :
-         {Case {1000, 0}, Case {1000, 5}, Case {0xFFFFFFFDu, 5}, Case {0xFFFFFFFFu, 0}}) {
+    const Case cases[] = {
+        {1000, 4000, 0, 4000, 2},
+        {1000, 5, 1, 5, 6},
+        {0xFFFFFFFDu, 5, 1, 5, 6}, // across the wrap of the tick
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(c.ahead);
         TestClock clock(c.start);
-        clock.setStep(1);
-        const int passes = pauseCountingPasses(c.ms);
-        EXPECT_EQ(clock.now() - c.start, std::uint32_t(c.ms + 1)) << "start " << c.start;
-        EXPECT_EQ(passes, c.ms + 2) << "one pass at the start and one after every millisecond";
+        clock.setStep(c.step);
+        QElapsedTimer wall;
+        wall.start();
+        EXPECT_EQ(waitCountingTests(c.start + c.ahead), c.tests);
+        EXPECT_EQ(clock.now() - c.start, c.passed);
+        EXPECT_EQ(clock.idleTime(), c.passed);
+        EXPECT_LT(wall.elapsed(), 100);
     }
 }
 

@@ -1,5 +1,6 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
 #include "wavePlayer.h"
+#include "testClock.h"
 #include "waveDecoder.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,13 @@ class WavePlayerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    // A case that chose another driver leaves the next one the driver of the whole process.
+    void TearDown() override
+    {
+        qputenv("SDL_AUDIODRIVER", m_driver);
+        qunsetenv("SDL_DISKAUDIOFILE");
+        platform::resetAudioDevice();
+    }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeTone(const QString &name, int rate, int channels, int ms)
     {
@@ -154,15 +162,13 @@ protected:
         EXPECT_LT(elapsed, ms + 150);
         EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
     }
-    // Each gtest case runs in its own process, so a case may choose the driver before first use.
-    static bool chooseAudioDriver(const char *driver)
+    static void chooseAudioDriver(const char *driver)
     {
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
-            return false;
         qputenv("SDL_AUDIODRIVER", driver);
-        return true;
+        platform::resetAudioDevice();
     }
 
+    const QByteArray m_driver = qgetenv("SDL_AUDIODRIVER");
     QTemporaryDir m_dir;
     SignalLog m_log;
 };
@@ -170,6 +176,23 @@ protected:
 TEST_F(WavePlayerTest, SynchronousPlayReturnsWhenTheSoundHasEnded)
 {
     expectPlayedToItsEnd(writeTone("tone.wav", 22050, 1, 300), 300);
+}
+
+TEST_F(WavePlayerTest, OnTheTestClockASynchronousSoundPassesItsLengthThere)
+{
+    const QString file = writeTone("tone.wav", 22050, 1, 300);
+    TestClock clock;
+    const std::uint32_t before = clock.now();
+    const auto start = Clock::now();
+    playWave(file, true);
+    EXPECT_LT(msSince(start), atOnceMs);
+    EXPECT_EQ(clock.now() - before, 300u);
+    EXPECT_EQ(clock.sleepTime(), 300u);
+    EXPECT_EQ(clock.idleCount(), 0);
+    EXPECT_EQ(m_log.takeEvents(), events({"started " + file, "finished " + file}));
+
+    playWave(file, false);
+    EXPECT_EQ(clock.now() - before, 300u) << "an asynchronous sound takes no time";
 }
 
 TEST_F(WavePlayerTest, AsynchronousPlayReturnsAtOnceAndTheNextSoundReplacesIt)
@@ -237,8 +260,7 @@ TEST_F(WavePlayerTest, UnplayableFilesFailAtOnce)
 
 TEST_F(WavePlayerTest, WithoutAnAudioDeviceEveryCallFailsAtOnce)
 {
-    if (!chooseAudioDriver("noSuchDriver"))
-        GTEST_SKIP() << "the audio device was opened by an earlier test in this process";
+    chooseAudioDriver("noSuchDriver");
     const QString file = writeTone("tone.wav", 22050, 1, 300);
     for (bool synchronous : {true, false, true}) {
         const auto start = Clock::now();
@@ -294,8 +316,7 @@ std::vector<std::int16_t> readSamples(const QString &path)
 TEST_F(WavePlayerTest, TheDeviceReceivesTheFileSamples)
 {
     const QString output = path("device.raw");
-    if (!chooseAudioDriver("disk"))
-        GTEST_SKIP() << "the audio device was opened by an earlier test in this process";
+    chooseAudioDriver("disk");
     qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     const auto samples = tone(22050, 1, 300, 440.0);
     const QString file = path("tone.wav");

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(WindowKeys, ActionKeyActsOnlyWhileTheActionAndItsWindowAreUsable)
     EXPECT_EQ(window.accessibleDescription(), QStringLiteral("F2: Ablauf öffnen"));
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(userActions::waitFor([&] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     field->setFocus();
 
     userActions::typeKey(Qt::Key_F2);
@@ -40,7 +41,7 @@ TEST(WindowKeys, ActionKeyActsOnlyWhileTheActionAndItsWindowAreUsable)
     // Behind a modal box the key is the box's.
     bool asked = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(userActions::waitFor([] {
+        ASSERT_TRUE(QTest::qWaitFor([] {
             return userActions::openMessageBox() && userActions::openMessageBox()->isActiveWindow();
         }));
         asked = true;
@@ -55,7 +56,7 @@ TEST(WindowKeys, ActionKeyActsOnlyWhileTheActionAndItsWindowAreUsable)
 
     // Offscreen nothing hands the activation back when the box closes; a desktop does.
     window.activateWindow();
-    ASSERT_TRUE(userActions::waitFor([&] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     userActions::typeKey(Qt::Key_F2);
     EXPECT_EQ(triggered, 2);
 }

@@ -56,7 +56,7 @@ inline int markedLine(const runview::RunWindow *view)
 // Waits until the window shows the end of the run, which it does a moment after the run's end.
 inline bool showsRunEnded(const runview::RunWindow *view)
 {
-    return userActions::waitFor(
+    return QTest::qWaitFor(
         [view] { return view->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")); });
 }
 

@@ -22,3 +22,9 @@ void TestClock::idle(std::int32_t ms)
     if (onIdle)
         onIdle();
 }
+
+void TestClock::sleep(std::int32_t ms)
+{
+    m_now += static_cast<std::uint32_t>(std::max(ms, 0));
+    m_sleepTime += static_cast<std::uint64_t>(std::max(ms, 0));
+}

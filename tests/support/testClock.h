@@ -1,4 +1,5 @@
-// A test clock: pauses pass in no real time, and the test sees how much time they asked for.
+// A test clock: pauses and synchronous sounds pass in no real time, and the test sees how much time
+// they asked for.
 #pragma once
 
 #include "tick.h"
@@ -17,6 +18,7 @@ public:
 
     std::uint32_t now() override { return m_now; }
     void idle(std::int32_t ms) override;
+    void sleep(std::int32_t ms) override;
 
     void set(std::uint32_t now) { m_now = now; }
     void advance(std::uint32_t ms) { m_now += ms; }
@@ -26,6 +28,8 @@ public:
     // How often timed waits went idle, and how much time they passed in all.
     int idleCount() const { return m_idles; }
     std::uint64_t idleTime() const { return m_idleTime; }
+    // How much time the sounds took that the program waited for.
+    std::uint64_t sleepTime() const { return m_sleepTime; }
 
     // Called after every idle, e.g. to act like a user at a given moment.
     std::function<void()> onIdle;
@@ -35,4 +39,5 @@ private:
     std::int32_t m_step = 0;
     int m_idles = 0;
     std::uint64_t m_idleTime = 0;
+    std::uint64_t m_sleepTime = 0;
 };

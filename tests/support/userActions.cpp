@@ -45,23 +45,10 @@ void repeatUntil(const std::function<bool()> &action, int intervalMs)
     timer->start();
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qSleep(1);
-    }
-    return true;
-}
-
 bool showExposed(QWidget *window)
 {
     window->show();
-    return waitFor(
+    return QTest::qWaitFor(
         [window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
 }
 
@@ -118,11 +105,13 @@ void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void menuClosed(QWidget *window)
 {
-    waitFor([] { return qobject_cast<QMenu *>(QApplication::activeWindow()) != nullptr; }, 50);
+    // The menu is made active a moment later, or not at all where the platform does not.
+    (void)QTest::qWaitFor(
+        [] { return qobject_cast<QMenu *>(QApplication::activeWindow()) != nullptr; }, 50);
     if (window->isActiveWindow())
         return;
     window->activateWindow();
-    EXPECT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
 }
 
 bool tabTo(QWidget *control, int maxTabs)

@@ -17,9 +17,6 @@ void repeatUntil(const std::function<bool()> &action, int intervalMs = 5);
 // Stops every action still pending; the test main calls it after each test.
 void cancelPending();
 
-// Spins the event loop until `condition` holds or `timeoutMs` of real time have passed.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
-
 // Shows the window and waits until the platform has exposed it; false if it never is.
 bool showExposed(QWidget *window);
 

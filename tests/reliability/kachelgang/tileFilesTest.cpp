@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_P(BrokenTileFile, EachTileStopsTheSetUpWithOneBoxNamingItAndTheWindowStillA
                       QStringLiteral("  Wollen Sie das Programm wirklich beenden ?  "));
         });
         userActions::click(window->btnBeenden);
-        userActions::waitFor([&] { return asked > 0; }, 2000);
+        (void)QTest::qWaitFor([&] { return asked > 0; }, 2000);
         EXPECT_EQ(asked, 1) << "closing still asks";
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(platform::Application::terminated());

@@ -76,7 +76,8 @@ protected:
 
 TEST_P(BrokenHelpFile, HelpWindowSaysSoInGermanWhileTheMazeRunGoesOn)
 {
-    WorkFolder folder({QStringLiteral("go.wav"), QStringLiteral("carosel.wav"), helpName});
+    // Without the sounds the run is silent; the help alone is what this test is about.
+    WorkFolder folder({helpName});
     GetParam().breakIt(folder);
     folder.enter();
 

@@ -1,5 +1,5 @@
 // Pfadkunde's sounds missing or broken: the maze run goes on silently, and no stop lasts longer
-// than the sound files really play.
+// than the good sound plays.
 #include "clickWhenShown.h"
 #include "helpViewer.h"
 #include "pfadkundeProgram.h"
@@ -12,7 +12,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -22,20 +23,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const QString goWav = QStringLiteral("go.wav");
 const QString caroselWav = QStringLiteral("carosel.wav");
-
-// What a stop may take beyond the sound it plays: a pass of the window's messages, and the moments
-// a busy machine keeps the program from running. A broken sound that cost time would cost more:
-// a second's deadline, a default sound, or gigabytes to read.
-constexpr qint64 slackMs = 400;
-
-qint64 msSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // How long a good wave file plays.
 qint64 playingMs(const QString &path)
@@ -140,9 +129,10 @@ TEST_P(BrokenWaveFile, MazeRunGoesOnSilentlyAndWaitsOnlyForTheGoodSound)
     choose(window->HM11);
     ASSERT_EQ(state(), states::mazeReady);
 
-    // Between the last pause before a stop and the gate lies nothing but the sound.
-    Clock::time_point lastPause = Clock::now();
-    clock.onIdle = [&] { lastPause = Clock::now(); };
+    // Between the last pause before a stop and the gate lies nothing but the sound, which passes
+    // its length on the test clock.
+    std::uint32_t lastPause = clock.now();
+    clock.onIdle = [&] { lastPause = clock.now(); };
     std::vector<qint64> stopMs;
     ClickWhenShown gate(window->panTor);
     struct GateShown : QObject
@@ -155,7 +145,7 @@ TEST_P(BrokenWaveFile, MazeRunGoesOnSilentlyAndWaitsOnlyForTheGoodSound)
             return false;
         }
     } gateShown;
-    gateShown.shown = [&] { stopMs.push_back(msSince(lastPause)); };
+    gateShown.shown = [&] { stopMs.push_back(clock.now() - lastPause); };
     window->panTor->installEventFilter(&gateShown);
     bool boxSeen = false;
     userActions::repeatUntil([&] {
@@ -166,7 +156,7 @@ TEST_P(BrokenWaveFile, MazeRunGoesOnSilentlyAndWaitsOnlyForTheGoodSound)
     const MemoryUse before = memoryUse();
 
     userActions::click(window->btnGreen);
-    const qint64 endMs = msSince(lastPause);
+    const qint64 endMs = clock.now() - lastPause;
     const MemoryUse after = memoryUse();
 
     EXPECT_EQ(gate.clicks(), 4);
@@ -182,21 +172,13 @@ TEST_P(BrokenWaveFile, MazeRunGoesOnSilentlyAndWaitsOnlyForTheGoodSound)
     EXPECT_EQ(log.failed[good], 0);
     EXPECT_EQ(log.finished[good], 5 - brokenPlays) << "the good sound still plays to its end";
 
+    // The player rounds the length up to whole milliseconds after resampling to the device.
+    const qint64 goodStopMs = broken == goWav ? 0 : goodMs;
     ASSERT_EQ(stopMs.size(), 4u);
-    for (qint64 ms : stopMs) {
-        if (broken == goWav) {
-            EXPECT_LT(ms, slackMs) << "a stop without its sound comes at once";
-        } else {
-            EXPECT_GE(ms, goodMs - 20);
-            EXPECT_LT(ms, goodMs + slackMs);
-        }
-    }
-    if (broken == caroselWav) {
-        EXPECT_LT(endMs, slackMs) << "the run ends at once without its last sound";
-    } else {
-        EXPECT_GE(endMs, goodMs - 20);
-        EXPECT_LT(endMs, goodMs + slackMs);
-    }
+    for (qint64 ms : stopMs)
+        EXPECT_LE(std::abs(ms - goodStopMs), 1) << ms << " ms, a stop without its sound is 0 ms";
+    const qint64 goodEndMs = broken == caroselWav ? 0 : goodMs;
+    EXPECT_LE(std::abs(endMs - goodEndMs), 1) << endMs << " ms, the end without its sound is 0 ms";
 
     // A header that claims gigabytes is believed nowhere, not even as address space.
     EXPECT_LT(after.peakVirtual - before.peakVirtual, qint64(512) << 20);

@@ -1,5 +1,6 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
+#include "clickWhenShown.h"
 #include "shownView.h"
 
 #include "bitButton.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,7 +51,7 @@ protected:
         std::memcpy(Board, stored.rows, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         QObject::connect(window->Bildflaeche, &platform::Image::canvasDrawn, window.get(),
                          [this](const QRect &area) { noteDrawn(area); });
     }
@@ -68,17 +70,8 @@ protected:
     // Walks, pressing Weiter at the stop after `atStop` has looked.
     void walk(const std::function<void()> &atStop = {})
     {
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atStop] {
-            if (window->btnWeiter->isVisible() && window->btnWeiter->isEnabled()) {
-                if (atStop)
-                    atStop();
-                window->btnWeiter->click();
-            }
-            return *done;
-        });
+        const ClickWhenShown weiter(window->btnWeiter, atStop);
         window->btnStart->click();
-        *done = true;
     }
 
     bool routeMatches(const std::vector<shownView::Call> &calls) const
@@ -208,7 +201,7 @@ TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)
         openView();
         view()->close();
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
     bool asked = false;
     userActions::answerMessageBox(QStringLiteral("Nein"), [&](QMessageBox *box) {

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <string>
@@ -37,7 +38,7 @@ protected:
     void pressInView(Qt::Key key)
     {
         view()->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return view()->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }));
         userActions::typeKey(key);
     }
 
@@ -99,7 +100,7 @@ TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
         EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Rückblick, der Lauf")));
         // The gate opens, and the run waits before its next step; the board shows the past.
         userActions::click(window->panTor);
-        EXPECT_FALSE(userActions::waitFor([&] { return record().lastStep() != heldAt; }, 200));
+        EXPECT_FALSE(QTest::qWaitFor([&] { return record().lastStep() != heldAt; }, 200));
         EXPECT_TRUE(window->Ablauf->model().running());
         // The step before the stop, the call on the exit, changed no cell.
         EXPECT_EQ(shown().board, boardAtStop);
@@ -186,7 +187,7 @@ TEST_F(MazeLookBack, AfterTheRunItReplaysWithoutGates)
     userActions::click(timeline()->playButton());
     EXPECT_TRUE(timeline()->playing());
     EXPECT_EQ(timeline()->playButton()->accessibleName(), QStringLiteral("Anhalten"));
-    ASSERT_TRUE(userActions::waitFor([&] { return !timeline()->playing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline()->playing(); }, 20000));
     EXPECT_EQ(stopsShown.size(), 4u) << "each exit is shown, none waits at its gate";
     EXPECT_FALSE(window->panTor->isVisible());
     EXPECT_FALSE(window->Ablauf->lookBack().active());

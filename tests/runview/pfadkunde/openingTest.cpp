@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextDocumentFragment>
 
 using Opening = PfadkundeView;
@@ -62,7 +63,7 @@ TEST_F(Opening, F2OpensItInEveryStateOutsideARunWhicheverControlHasTheFocus)
         SCOPED_TRACE(c.state);
         c.enter();
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         if (QWidget *control = c.focus()) {
             control->setFocus();
             ASSERT_TRUE(control->hasFocus());

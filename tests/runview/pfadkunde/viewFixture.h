@@ -1,6 +1,7 @@
 // The tutorial demo's main window, shown and active, with the trail on its board followed.
 #pragma once
 
+#include "clickWhenShown.h"
 #include "panel.h"
 #include "runView.h"
 #include "runWindow.h"
@@ -11,6 +12,7 @@
 #include "userActions.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +33,7 @@ protected:
         window = std::make_unique<TfrmPfadkunde>();
         window->onActivate = nullptr;
         window->show();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         QObject::connect(window->Anzeigefeld, &platform::SymbolGrid::cellChanged, window.get(),
                          [this](int col, int row) { noteCell(row, col); });
     }
@@ -44,7 +46,7 @@ protected:
     void openView()
     {
         window->activateWindow();
-        ASSERT_TRUE(userActions::waitFor([this] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
         shownView::pressF2(window.get());
         ASSERT_NE(view(), nullptr);
         ASSERT_TRUE(view()->isVisible());
@@ -53,17 +55,8 @@ protected:
     // Starts the chosen run and opens every gate, after `atGate` has looked.
     void runOpeningGates(const std::function<void()> &atGate = {})
     {
-        auto done = std::make_shared<bool>(false);
-        userActions::repeatUntil([this, done, atGate] {
-            if (window->panTor->isVisible()) {
-                if (atGate)
-                    atGate();
-                userActions::click(window->panTor);
-            }
-            return *done;
-        });
+        const ClickWhenShown gate(window->panTor, atGate);
         userActions::click(window->btnGreen);
-        *done = true;
     }
 
     // What the window and the board show now; the board as the user sees it.

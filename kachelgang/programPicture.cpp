@@ -1,5 +1,5 @@
-// The window icon of Kachelgang as a pixel table: a small maze whose route runs to the exit.
-#include "windowIcon.h"
+// The program picture of Kachelgang as a pixel table: a small maze whose route runs to the exit.
+#include "programPicture.h"
 
 #include "pixelPicture.h"
 
@@ -43,7 +43,7 @@ constexpr platform::PixelPicture kIcon(kIconRows, kInks);
 
 } // namespace
 
-QImage windowIcon()
+QImage kachelgang::programPicture()
 {
     return kIcon.image();
 }

@@ -1,6 +1,6 @@
-// The program icon of Gitterzeig as a pixel table: the stored maze, two pixels a cell, with the
+// The program picture of Gitterzeig as a pixel table: the stored maze, two pixels a cell, with the
 // arrow into its upper opening and the arrow out of its lower one.
-#include "programIcon.h"
+#include "programPicture.h"
 
 #include "pixelPicture.h"
 
@@ -60,7 +60,7 @@ constexpr platform::PixelPicture kIcon(kIconRows, kInks);
 
 } // namespace
 
-QImage programIcon()
+QImage gitterzeig::programPicture()
 {
     return kIcon.image();
 }

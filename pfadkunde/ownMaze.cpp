@@ -1,0 +1,364 @@
+// The own maze's actions and files; the editor itself is in mazeEditor.cpp.
+#include "ownMaze.h"
+
+#include "fileDialog.h"
+#include "lookBack.h"
+#include "mazeEditor.h"
+#include "mazePage.h"
+#include "messageBox.h"
+#include "panel.h"
+#include "runView.h"
+#include "speedButton.h"
+#include "symbolGrid.h"
+#include "uPfadkunde.h"
+#include "windowKeys.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace {
+
+const QString Filter = QStringLiteral("Torvelin-Labyrinth (*.labyrinth);;Alle Dateien (*)");
+// The shipped mazes lie in this folder beside the program.
+const QString ShippedFolder = QStringLiteral("Labyrinthe");
+
+// As a German keyboard labels the keys: "Strg+Umschalt+S".
+QString GermanKeyName(const QKeySequence &Key)
+{
+    return Key.toString(QKeySequence::PortableText)
+        .replace(QLatin1String("Ctrl"), QLatin1String("Strg"))
+        .replace(QLatin1String("Shift"), QLatin1String("Umschalt"));
+}
+
+bool HasStart(const MazeLayout &Layout)
+{
+    for (const auto &Row : Layout) {
+        for (const CellKind Kind : Row) {
+            if (Kind == ckStart)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+MazeLayout LayoutOfCodes(const BoardTable &Codes)
+{
+    MazeLayout Layout {};
+    for (int Row = 0; Row < BoardRows; ++Row) {
+        for (int Col = 0; Col < BoardCols; ++Col) {
+            Layout[Row][Col] = ckWall;
+            for (const CellKind Kind : {ckFree, ckStart, ckWall, ckExit}) {
+                if (Codes[Row][Col] == CellCode[Kind])
+                    Layout[Row][Col] = Kind;
+            }
+        }
+    }
+    return Layout;
+}
+
+void CodesOfLayout(const MazeLayout &Layout, BoardTable &Codes)
+{
+    for (int Row = 0; Row < BoardRows; ++Row) {
+        for (int Col = 0; Col < BoardCols; ++Col)
+            Codes[Row][Col] = CellCode[Layout[Row][Col]];
+    }
+}
+
+OwnMaze::OwnMaze(TfrmPfadkunde *Window)
+    : QObject(Window),
+      EditAction(new QAction(QStringLiteral("Labyrinth bearbeiten"), this)),
+      OpenAction(new QAction(QStringLiteral("Öffnen …"), this)),
+      SaveAsAction(new QAction(QStringLiteral("Speichern unter …"), this)),
+      OriginalAction(new QAction(QStringLiteral("Ursprüngliches Labyrinth"), this)),
+      ClearAction(new QAction(QStringLiteral("Leeren"), this)),
+      KindGroup(new QActionGroup(this)),
+      Editor(new MazeEditor(Window, this)),
+      m_window(Window)
+{
+    EditAction->setCheckable(true);
+    for (std::size_t I = 0; I < KindActions.size(); ++I) {
+        const PaletteEntry &Entry = Palette[I];
+        QAction *Kind = new QAction(QString::fromUtf8(Entry.Name), this);
+        Kind->setCheckable(true);
+        Kind->setToolTip(QStringLiteral("%1, Taste %2 auf dem Brett")
+                             .arg(Kind->text(), QKeySequence(Entry.Key).toString()));
+        KindGroup->addAction(Kind);
+        KindActions[I] = Kind;
+        connect(Kind, &QAction::triggered, this,
+                [this, I] { Editor->SetChosenKind(Palette[I].Kind); });
+    }
+    KindActions[0]->setChecked(true);
+    Editor->onKindChosen = [this] {
+        for (std::size_t I = 0; I < KindActions.size(); ++I)
+            KindActions[I]->setChecked(Palette[I].Kind == Editor->ChosenKind());
+        emit StateChanged();
+    };
+    Editor->onEdited = [this] {
+        if (!m_modified) {
+            m_modified = true;
+            emit StateChanged();
+        }
+    };
+    Editor->onEndAsked = [this] { EditAction->setChecked(false); };
+
+    connect(EditAction, &QAction::toggled, this, &OwnMaze::SetEditing);
+    connect(OpenAction, &QAction::triggered, this, &OwnMaze::ChooseAndOpen);
+    connect(SaveAsAction, &QAction::triggered, this, &OwnMaze::ChooseAndSave);
+    connect(OriginalAction, &QAction::triggered, this, &OwnMaze::ResetToOriginal);
+    connect(ClearAction, &QAction::triggered, this, &OwnMaze::ClearAll);
+
+    // The maze mode's state shows in the stop button and the board; no handler needs to call.
+    m_window->btnRed->installEventFilter(this);
+    m_window->Anzeigefeld->installEventFilter(this);
+    BindKeysIn(m_window);
+    UpdateActions();
+}
+
+OwnMaze::~OwnMaze()
+{
+    if (Editor->Active())
+        Editor->End();
+}
+
+QWidget *OwnMaze::Page()
+{
+    if (!m_page)
+        m_page = new MazePage(this);
+    return m_page;
+}
+
+void OwnMaze::BindKeysIn(QWidget *Window)
+{
+    if (m_keyWindows.contains(Window))
+        return;
+    m_keyWindows.append(Window);
+    const std::pair<QAction *, QKeySequence> Keys[] = {
+        {EditAction, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {OpenAction, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {SaveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    };
+    for (const auto &[Action, Key] : Keys) {
+        platform::bindKeys(Action, Window, {Key});
+        // The page's button tells its key, to the eye and to screen readers.
+        Action->setToolTip(QStringLiteral("%1 (%2)").arg(Action->text(), GermanKeyName(Key)));
+    }
+}
+
+MazeLayout OwnMaze::Current() const
+{
+    if (Editor->Active())
+        return Editor->Layout();
+    return LayoutOfCodes(m_inUse ? OwnBoard : MazeBoard);
+}
+
+bool OwnMaze::eventFilter(QObject *Watched, QEvent *Event)
+{
+    const QEvent::Type Type = Event->type();
+    if (Type == QEvent::EnabledChange || Type == QEvent::ShowToParent
+        || Type == QEvent::HideToParent)
+        UpdateActions();
+    return QObject::eventFilter(Watched, Event);
+}
+
+void OwnMaze::UpdateActions()
+{
+    const bool Editing = Editor->Active();
+    const bool Usable = Editing
+        || (ActiveDemo == dmMaze && !m_window->Anzeigefeld->isHidden()
+            && m_window->btnRed->isEnabled());
+    EditAction->setEnabled(Usable);
+    OpenAction->setEnabled(Usable);
+    SaveAsAction->setEnabled(Usable);
+    OriginalAction->setEnabled(Editing);
+    ClearAction->setEnabled(Editing);
+    KindGroup->setEnabled(Editing);
+    emit StateChanged();
+}
+
+void OwnMaze::SetEditing(bool On)
+{
+    if (On == Editor->Active())
+        return;
+    if (On) {
+        // Switched on from "Ablauf", the keys are to reach the board at once.
+        m_window->activateWindow();
+        LeavePast();
+        Editor->Begin(Current());
+        m_window->SetButtonState(TfrmPfadkunde::btDisabled);
+        m_window->Kopfleiste->setCaption(QStringLiteral("Labyrinth bearbeiten"));
+    } else {
+        const MazeLayout Layout = Editor->Layout();
+        Editor->End();
+        Adopt(Layout);
+        ShowReady();
+    }
+    UpdateActions();
+}
+
+void OwnMaze::LeavePast()
+{
+    // A step of the last run on view paints the board; the maze is drawn over the present.
+    runview::LookBack &Past = m_window->Ablauf->lookBack();
+    if (Past.active())
+        Past.toPresent();
+}
+
+void OwnMaze::Adopt(const MazeLayout &Layout)
+{
+    m_inUse = Layout != LayoutOfCodes(MazeBoard);
+    CodesOfLayout(Layout, OwnBoard);
+}
+
+void OwnMaze::ShowReady()
+{
+    m_window->LoadBoard(m_inUse ? QStringLiteral("Eigenes") : QStringLiteral("Torvelin"));
+    m_window->PaintBoard();
+    m_window->panMeldung->setCaption(QString());
+    m_window->Kopfleiste->setCaption(QStringLiteral("Alle Ausgänge suchen"));
+    m_window->SetButtonState(TfrmPfadkunde::btEnabled);
+    m_window->Anzeigefeld->setFocus();
+}
+
+bool OwnMaze::OpenFile(const QString &Path)
+{
+    QFile File(Path);
+    QString Problem;
+    MazeReading Reading;
+    if (!File.open(QIODevice::ReadOnly)) {
+        Problem = QStringLiteral("Die Datei lässt sich nicht lesen.");
+    } else {
+        Reading = ReadMazeFile(File.read(MazeFileMaxBytes + 1));
+        if (!Reading.Ok)
+            Problem = Reading.Error.Message();
+    }
+    if (!Problem.isEmpty()) {
+        platform::messageBox(QStringLiteral("»%1« lässt sich nicht als Labyrinth öffnen.\n\n%2")
+                                 .arg(QFileInfo(Path).fileName(), Problem),
+                             QStringLiteral(" Labyrinth öffnen"),
+                             platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
+    m_fileName = QFileInfo(Path).absoluteFilePath();
+    m_modified = false;
+    LeavePast();
+    if (Editor->Active()) {
+        Editor->SetLayout(Reading.Layout);
+    } else {
+        Adopt(Reading.Layout);
+        ShowReady();
+    }
+    emit StateChanged();
+    return true;
+}
+
+bool OwnMaze::SaveFile(const QString &Path)
+{
+    const MazeLayout Layout = Current();
+    const QString Caption = QStringLiteral(" Labyrinth speichern");
+    if (!HasStart(Layout)) {
+        platform::messageBox(QStringLiteral("Das Labyrinth hat keinen Start. Setzen Sie erst ein "
+                                            "Feld »Start«; dann lässt es sich speichern."),
+                             Caption, platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
+    QString Error;
+    if (!platform::saveFileAtomically(Path, WriteMazeFile(Layout), &Error)) {
+        platform::messageBox(QStringLiteral("Das Labyrinth ließ sich nicht als »%1« speichern.\n\n"
+                                            "%2\n\nEine Datei dieses Namens bleibt, wie sie war.")
+                                 .arg(QFileInfo(Path).fileName(), Error),
+                             Caption, platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
+    m_fileName = QFileInfo(Path).absoluteFilePath();
+    m_modified = false;
+    emit StateChanged();
+    return true;
+}
+
+bool OwnMaze::ConfirmDiscard()
+{
+    if (!m_modified)
+        return true;
+    return platform::messageBox(QStringLiteral("Das Labyrinth wurde geändert und ist nicht "
+                                               "gespeichert. Die Änderungen verwerfen?"),
+                                QStringLiteral(" Labyrinth"),
+                                platform::MB_YESNO | platform::MB_ICONQUESTION
+                                    | platform::MB_DEFBUTTON2)
+        == platform::IDYES;
+}
+
+void OwnMaze::TakeStartFile()
+{
+    if (m_startFile.isEmpty())
+        return;
+    const QString Path = m_startFile;
+    m_startFile.clear();
+    m_window->HM11Click(m_window);
+    OpenFile(Path);
+}
+
+QString OwnMaze::Folder() const
+{
+    if (!m_fileName.isEmpty())
+        return QFileInfo(m_fileName).absolutePath();
+    return QDir(ShippedFolder).absolutePath();
+}
+
+void OwnMaze::ChooseAndOpen()
+{
+    if (!ConfirmDiscard())
+        return;
+    const QString Path = platform::chooseFileToOpen(m_window, QStringLiteral("Labyrinth öffnen"),
+                                                    Folder(), Filter);
+    if (!Path.isEmpty())
+        OpenFile(Path);
+}
+
+void OwnMaze::ChooseAndSave()
+{
+    QString Proposed = m_fileName;
+    // The shipped mazes' folder is the program's and, once installed, not the user's to write.
+    if (Proposed.isEmpty()
+        || QFileInfo(Proposed).absolutePath() == QDir(ShippedFolder).absolutePath()) {
+        const QString Documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        Proposed
+            = QDir(Documents).filePath(Proposed.isEmpty() ? QStringLiteral("labyrinth.labyrinth")
+                                                          : QFileInfo(Proposed).fileName());
+    }
+    const QString Path = platform::chooseFileToSave(m_window, QStringLiteral("Labyrinth speichern"),
+                                                    Proposed, Filter, QStringLiteral("labyrinth"));
+    if (!Path.isEmpty())
+        SaveFile(Path);
+}
+
+void OwnMaze::ResetToOriginal()
+{
+    if (!ConfirmDiscard())
+        return;
+    Editor->SetLayout(LayoutOfCodes(MazeBoard));
+    m_modified = false;
+    m_fileName.clear();
+    emit StateChanged();
+}
+
+void OwnMaze::ClearAll()
+{
+    if (!ConfirmDiscard())
+        return;
+    MazeLayout Walls;
+    for (auto &Row : Walls)
+        Row.fill(ckWall);
+    Editor->SetLayout(Walls);
+    m_modified = true;
+    emit StateChanged();
+}

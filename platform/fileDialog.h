@@ -1,0 +1,23 @@
+// The desktop's file dialog for opening and saving one file, and saving it atomically.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// The chosen file's full path, or an empty text when the user cancels. `filter` reads as Qt's
+// name filters do: "Torvelin-Labyrinth (*.labyrinth)".
+QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter);
+// As above; a name typed without an extension gets `suffix`. The dialog asks before it replaces.
+QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &proposed,
+                         const QString &filter, const QString &suffix);
+
+// Writes `bytes` to a new file beside `path` and puts it in place only when all was written, so
+// that a failed save leaves the old file as it was. On failure `error` tells why, in German.
+bool saveFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace platform

@@ -1,0 +1,229 @@
+// Opening and saving own mazes through the file dialog, the command line, failed saves and bad
+// files, and the question before unsaved edits are lost.
+#include "pfadkundeProgram.h"
+
+#include "mazeEditor.h"
+#include "ownMaze.h"
+#include "workFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+
+// Picks `path` in the next file dialog that opens, as a user types a name and presses Enter.
+void answerFileDialog(const QString &path, QString *caption = nullptr)
+{
+    userActions::repeatUntil([path, caption] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        if (caption)
+            *caption = dialog->windowTitle();
+        dialog->selectFile(path);
+        // As the dialog's own button does, with its checks of the name.
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
+}
+
+// Files are looked at as a user without the right to write into a read-only folder; root has
+// that right anywhere, so a test run as root gives it up for the file system while it lives.
+class WithoutWriteRight
+{
+public:
+    explicit WithoutWriteRight(const QString &folder) : m_folder(folder)
+    {
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (geteuid() == 0)
+            setfsuid(65534);
+    }
+    ~WithoutWriteRight()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        QFile::setPermissions(
+            m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QString m_folder;
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MazeFiles : public PfadkundeProgram
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    void chooseMaze()
+    {
+        start();
+        window->HM11Click(window.get());
+    }
+
+    QString boardText() const
+    {
+        QString text;
+        for (int row = 0; row < BoardRows; ++row) {
+            for (int col = 0; col < BoardCols; ++col)
+                text += window->Anzeigefeld->cell(col, row);
+        }
+        return text;
+    }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    OwnMaze *maze() const { return window->Labyrinth; }
+    QTemporaryDir folder;
+};
+
+TEST_F(MazeFiles, SavedAndOpenedAgainTheMazeHasTheSameCells)
+{
+    chooseMaze();
+    maze()->EditAction->trigger();
+    maze()->Editor->SetCellTo(6, 9, ckWall);
+    maze()->Editor->SetCellTo(0, 0, ckExit);
+    maze()->Editor->SetCellTo(2, 2, ckStart);
+    const MazeLayout edited = maze()->Editor->Layout();
+    const QString path = folder.filePath(QStringLiteral("eigenes"));
+    QString caption;
+    answerFileDialog(path, &caption);
+    maze()->SaveAsAction->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Labyrinth speichern"));
+    const QString saved = path + QStringLiteral(".labyrinth");
+    ASSERT_TRUE(QFile::exists(saved)) << "the dialog adds the extension";
+    EXPECT_EQ(contentOf(saved), WriteMazeFile(edited));
+    EXPECT_FALSE(maze()->Modified());
+
+    maze()->OriginalAction->trigger();
+    maze()->EditAction->trigger();
+    answerFileDialog(saved);
+    maze()->OpenAction->trigger();
+    EXPECT_EQ(maze()->Current(), edited);
+    EXPECT_EQ(state(), states::mazeReady);
+    EXPECT_TRUE(window->CellIs(2, 2, ckStart));
+    EXPECT_TRUE(window->CellIs(0, 0, ckExit));
+}
+
+TEST_F(MazeFiles, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
+{
+    chooseMaze();
+    const QString path = folder.filePath(QStringLiteral("alt.labyrinth"));
+    const QByteArray old = "Torvelin-Labyrinth 1\nS.A\n";
+    write(QStringLiteral("alt.labyrinth"), old);
+    maze()->EditAction->trigger();
+    maze()->Editor->SetCellTo(6, 9, ckWall);
+
+    QString told;
+    userActions::answerMessageBox(QStringLiteral("OK"),
+                                  [&](QMessageBox *box) { told = box->text(); });
+    {
+        const WithoutWriteRight readOnly(folder.path());
+        EXPECT_FALSE(maze()->SaveFile(path));
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("»alt.labyrinth« speichern"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Recht zum Schreiben"))) << told.toStdString();
+    EXPECT_EQ(contentOf(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {"alt.labyrinth"})
+        << "no half-written file is left beside it";
+    EXPECT_TRUE(maze()->Modified()) << "the edit is still unsaved";
+}
+
+TEST_F(MazeFiles, AMazeWithoutStartIsNotSaved)
+{
+    chooseMaze();
+    maze()->EditAction->trigger();
+    maze()->ClearAction->trigger();
+    userActions::answerMessageBox(QStringLiteral("OK"));
+    EXPECT_FALSE(maze()->SaveFile(folder.filePath(QStringLiteral("leer.labyrinth"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("leer.labyrinth"))));
+}
+
+TEST_F(MazeFiles, ABadFileNamesLineAndColumnAndTheBoardStaysUntouched)
+{
+    chooseMaze();
+    write(QStringLiteral("kaputt.labyrinth"), "Torvelin-Labyrinth 1\n####\n#S.x#\n");
+    const QString before = boardText();
+    QString told;
+    userActions::answerMessageBox(QStringLiteral("OK"),
+                                  [&](QMessageBox *box) { told = box->text(); });
+    answerFileDialog(folder.filePath(QStringLiteral("kaputt.labyrinth")));
+    maze()->OpenAction->trigger();
+    EXPECT_TRUE(told.contains(QStringLiteral("»kaputt.labyrinth«"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Zeile 3, Spalte 4: unbekanntes Zeichen »x«")))
+        << told.toStdString();
+    EXPECT_EQ(boardText(), before);
+    EXPECT_EQ(state(), states::mazeReady);
+    EXPECT_FALSE(maze()->InUse());
+}
+
+TEST_F(MazeFiles, UnsavedEditsAskBeforeOpeningAndClosing)
+{
+    chooseMaze();
+    maze()->EditAction->trigger();
+    maze()->Editor->SetCellTo(6, 9, ckWall);
+    const QString before = boardText();
+
+    // "Nein" keeps the edits: no file dialog comes up.
+    bool dialogShown = false;
+    userActions::repeatUntil([&] {
+        dialogShown |= qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr;
+        return false;
+    });
+    userActions::answerMessageBox(QStringLiteral("Nein"));
+    maze()->OpenAction->trigger();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(boardText(), before);
+    EXPECT_TRUE(maze()->Modified());
+
+    // Closing asks the program's question, then about the edits; "Nein" there keeps it open.
+    QStringList questions;
+    userActions::answerMessageBox(QStringLiteral("Ja"), [&](QMessageBox *box) {
+        questions << box->text();
+        userActions::answerMessageBox(QStringLiteral("Nein"),
+                                      [&](QMessageBox *second) { questions << second->text(); });
+    });
+    bool canClose = true;
+    window->FormCloseQuery(window.get(), canClose);
+    EXPECT_FALSE(canClose);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0], QStringLiteral("  Mit <Ja> können Sie das Programm beenden ...  "));
+    EXPECT_TRUE(questions[1].contains(QStringLiteral("nicht gespeichert")));
+}
+
+TEST_F(MazeFiles, AFileOnTheCommandLineIsOnTheBoardAfterTheAboutBox)
+{
+    write(QStringLiteral("klein.labyrinth"), "Torvelin-Labyrinth 1\n#####\n#S.A#\n#####\n");
+    maze()->OpenAtStart(folder.filePath(QStringLiteral("klein.labyrinth")));
+    start();
+    ASSERT_TRUE(userActions::waitFor([&] { return ActiveDemo == dmMaze; }));
+    EXPECT_EQ(state(), states::mazeReady);
+    EXPECT_TRUE(window->CellIs(1, 1, ckStart));
+    EXPECT_TRUE(window->CellIs(1, 3, ckExit));
+    EXPECT_TRUE(window->CellIs(6, 8, ckWall)) << "missing rows are walls";
+}
