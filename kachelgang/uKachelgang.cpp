@@ -2,6 +2,7 @@
 #include "uKachelgang.h"
 
 #include "bitButton.h"
+#include "cellNumbers.h"
 #include "colors.h"
 #include "errors.h"
 #include "fonts.h"
@@ -11,6 +12,7 @@
 #include "programPicture.h"
 #include "pushButton.h"
 #include "runView.h"
+#include "searchAhead.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -97,6 +99,15 @@ void TfrmBacktr::CreateRunView()
         DrawTile(TileSize * Col, TileSize * Row, Code);
     });
     Ablauf->setReplayPause([] { return StepPauseMs; });
+    auto *ExitNumbers = new platform::CellNumbers(Bildflaeche);
+    Ablauf->setLookAhead({[](runview::Search, runview::FutureTrace &Trace) { RecordAhead(Trace); },
+                          [ExitNumbers](const std::vector<runview::Cell> &Exits) {
+                              QList<QRect> Cells;
+                              for (const runview::Cell &Exit : Exits)
+                                  Cells << QRect(TileSize * Exit.col, TileSize * Exit.row, TileSize,
+                                                 TileSize);
+                              ExitNumbers->setNumbers(Cells);
+                          }});
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

@@ -2,6 +2,7 @@
 #include "uPfadkunde.h"
 
 #include "buttonGlyphs.h"
+#include "cellNumbers.h"
 #include "colors.h"
 #include "fonts.h"
 #include "label.h"
@@ -10,6 +11,7 @@
 #include "ownMaze.h"
 #include "panel.h"
 #include "runView.h"
+#include "searchAhead.h"
 #include "speedButton.h"
 #include "symbolGrid.h"
 #include "trackBar.h"
@@ -116,6 +118,16 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf->setReplayPause([] { return PauseMs; });
     Labyrinth = new OwnMaze(this);
     Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));
+    auto *ExitNumbers = new platform::CellNumbers(Anzeigefeld);
+    Ablauf->setLookAhead({[this](runview::Search Search, runview::FutureTrace &Trace) {
+                              RecordAhead(*this, Search, Trace);
+                          },
+                          [this, ExitNumbers](const std::vector<runview::Cell> &Exits) {
+                              QList<QRect> Cells;
+                              for (const runview::Cell &Exit : Exits)
+                                  Cells << Anzeigefeld->cellRect(Exit.col, Exit.row);
+                              ExitNumbers->setNumbers(Cells);
+                          }});
 }
 
 void TfrmPfadkunde::CreateButtonBar()

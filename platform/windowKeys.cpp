@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QVariant>
 
@@ -100,6 +101,61 @@ QList<QKeySequence> anyKey()
     for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
         keys << QKeySequence(key);
     return keys;
+}
+
+KeyClaim::KeyClaim(QObject *parent) : QObject(parent) { }
+
+KeyClaim::~KeyClaim()
+{
+    setOn(false);
+}
+
+void KeyClaim::claim(QWidget *window, const QList<QKeySequence> &keys)
+{
+    m_claimed << Claimed {window, keys};
+}
+
+void KeyClaim::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    // Ahead of every widget and of the shortcuts, which ask the focus first by a ShortcutOverride.
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+const KeyClaim::Claimed *KeyClaim::claimFor(QObject *receiver, const QKeyEvent *key) const
+{
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (!widget)
+        return nullptr;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return nullptr;
+    for (const Claimed &claimed : m_claimed) {
+        if (widget->window() == claimed.window && claimed.keys.contains(QKeySequence(key->key())))
+            return &claimed;
+    }
+    return nullptr;
+}
+
+bool KeyClaim::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Claimed *claimed = claimFor(watched, key);
+    if (!claimed)
+        return false;
+    // Accepted, the override keeps the shortcut from acting; the key then comes as a press.
+    event->accept();
+    if (type == QEvent::KeyPress && !key->isAutoRepeat() && windowUsable(claimed->window) && onKey)
+        onKey(key->key());
+    return true;
 }
 
 } // namespace platform

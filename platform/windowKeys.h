@@ -3,10 +3,14 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -28,5 +32,34 @@ QStringList boundKeyNames(const QObject *control);
 
 // What "press a key" asks for: Space, Enter and every letter and digit key.
 QList<QKeySequence> anyKey();
+
+// Keys taken from given windows ahead of their bound keys and their controls while the claim is
+// on, such as the answer keys of an open question, which must not also open a gate behind it.
+class KeyClaim : public QObject
+{
+public:
+    explicit KeyClaim(QObject *parent = nullptr);
+    ~KeyClaim() override;
+
+    // In `window`, these keys are taken; `onKey` gets those that come while the window is usable.
+    void claim(QWidget *window, const QList<QKeySequence> &keys);
+    bool on() const { return m_on; }
+    void setOn(bool on);
+    std::function<void(int key)> onKey;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Claimed
+    {
+        QWidget *window;
+        QList<QKeySequence> keys;
+    };
+    const Claimed *claimFor(QObject *receiver, const QKeyEvent *key) const;
+
+    QList<Claimed> m_claimed;
+    bool m_on = false;
+};
 
 } // namespace platform

@@ -50,23 +50,28 @@ void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
         leavePast();
     m_lookingBack = false;
     changed(Change::runStartOrEnd);
+    stepped(Step::runBegun);
 }
 
 void RunModel::endRun()
 {
     take({Event::end});
     changed(Change::runStartOrEnd);
+    stepped(Step::runEnded);
 }
 
 void RunModel::enterCall(Cell cell)
 {
     take(eventAt(Event::call, cell.row, cell.col, m_state.board.at(cell.row, cell.col)));
+    stepped(Step::call);
 }
 
 void RunModel::leaveCall()
 {
-    if (!m_state.calls.empty())
-        take({Event::leave});
+    if (m_state.calls.empty())
+        return;
+    take({Event::leave});
+    stepped(Step::leave);
 }
 
 void RunModel::noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
@@ -89,17 +94,20 @@ void RunModel::notePause()
 {
     take({Event::pause});
     changed(Change::pause);
+    stepped(Step::pause);
 }
 
 void RunModel::beginStop()
 {
     take({Event::beginStop});
     changed();
+    stepped(Step::stopBegun);
 }
 
 void RunModel::endStop()
 {
     take({Event::endStop});
+    stepped(Step::stopEnded);
 }
 
 Search RunModel::search() const

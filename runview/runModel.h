@@ -75,6 +75,10 @@ public:
     enum class Change { pause, runStartOrEnd, other };
     std::function<void(Change)> onChange;
 
+    // Told every step of the trace once the model has taken it; it may hold the run meanwhile.
+    enum class Step { runBegun, call, leave, pause, stopBegun, stopEnded, runEnded };
+    std::function<void(Step)> onStep;
+
 private:
     void changed(Change change = Change::other)
     {
@@ -82,6 +86,11 @@ private:
             onChange(change);
     }
     void take(const Event &event);
+    void stepped(Step step)
+    {
+        if (onStep)
+            onStep(step);
+    }
 
     std::function<Search()> m_chosenSearch;
     RunState m_state;

@@ -1,13 +1,16 @@
 // Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
 #include "runView.h"
 
+#include "messagePump.h"
 #include "placement.h"
+#include "questionPanel.h"
 #include "runWindow.h"
 #include "timeline.h"
 #include "windowKeys.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 
 #include <utility>
 
@@ -22,6 +25,12 @@ constexpr platform::SideWindowSize windowSize {440, 360, 680};
 RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     : QObject(owner), m_owner(owner), m_model(std::move(chosenSearch)), m_lookBack(m_model)
 {
+    // A question holds the run where it is asked, as a step does, until it is answered.
+    m_model.onStep = [this](RunModel::Step step) {
+        m_predictions.step(step);
+        if (m_predictions.holding())
+            platform::waitUntil([this] { return !m_predictions.holding(); });
+    };
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
@@ -29,6 +38,7 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
 
 RunView::~RunView()
 {
+    m_model.onStep = nullptr;
     for (const Tab &tab : m_waitingTabs)
         delete tab.page;
 }
@@ -55,6 +65,12 @@ void RunView::open()
             if (tab.page)
                 m_window->addTab(tab.page, tab.title);
         }
+        RunWindow *window = m_window.get();
+        m_questions = new QuestionPanel(
+            m_predictions, m_owner, [window] { window->refresh(); }, window);
+        window->addAboveTimeline(m_questions);
+        window->addOption(m_questions->optionRow());
+        connect(m_questions->hideCodeBox(), &QCheckBox::toggled, window, &RunWindow::setCodeHidden);
     }
     RunWindow *window = m_window.get();
     QWidget *active = QApplication::activeWindow();

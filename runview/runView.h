@@ -1,7 +1,9 @@
 // The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
 #pragma once
 
+#include "futureTrace.h"
 #include "lookBack.h"
+#include "predictions.h"
 #include "runModel.h"
 
 #include <QObject>
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace runview {
 
+class QuestionPanel;
 class RunWindow;
 
 class RunView : public QObject
@@ -27,6 +30,9 @@ public:
     ~RunView() override;
 
     RunModel &model() { return m_model; }
+    Predictions &predictions() { return m_predictions; }
+    // How the questions of "Vorhersagen" learn their answers and show exits on the board.
+    void setLookAhead(LookAhead lookAhead) { m_predictions.setLookAhead(std::move(lookAhead)); }
     LookBack &lookBack() { return m_lookBack; }
     // How the program's board shows a cell of an earlier step; see LookBack.
     void setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader = {});
@@ -40,12 +46,15 @@ public:
     void addTab(QWidget *page, const QString &title);
     // The window, or nullptr before it was first opened.
     RunWindow *window() const { return m_window.get(); }
+    QuestionPanel *questionPanel() const { return m_questions; }
 
 private:
     QWidget *m_owner;
     RunModel m_model;
     LookBack m_lookBack;
+    Predictions m_predictions {m_model};
     std::unique_ptr<RunWindow> m_window;
+    QuestionPanel *m_questions = nullptr;
     std::function<std::int32_t()> m_replayPause;
     struct Tab
     {

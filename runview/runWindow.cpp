@@ -226,6 +226,11 @@ void RunWindow::addOption(QWidget *control)
     m_options->show();
 }
 
+void RunWindow::setCodeHidden(bool hidden)
+{
+    m_code->setHidden(hidden);
+}
+
 RunWindow::~RunWindow()
 {
     m_model.onChange = nullptr;

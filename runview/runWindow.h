@@ -39,6 +39,8 @@ public:
     void addTab(QWidget *page, const QString &title);
     void addAboveTimeline(QWidget *panel);
     void addOption(QWidget *control);
+    // Hides the search's code, so that the moves alone show its rule.
+    void setCodeHidden(bool hidden);
 
     // Shows what the model holds now, or the step looked back at.
     void refresh();

@@ -30,6 +30,10 @@ SOLUTION_MESSAGE = "Lösung # {}    *  Weiter mit < TASTE > ..."
 ABOUT_TEXTS = ["TORVELIN", "Version 1.0", "Demonstrationsprogramm zu Tutorial",
                '"Wege aus dem Torvelin"']
 HELP_TITLE = "Pfadkunde – das Programm im Überblick"
+QUESTION = "Welches Feld markiert die Suche als Nächstes?"
+QUESTION_OPTIONS = "1 rechts, 2 unten, 3 links, 4 oben, 5 keines – sie geht zurück"
+VERDICT = ("Richtig. rechts ist frei, und die Suche versucht rechts zuerst, also geht es nach "
+           "rechts")
 
 failures = []
 started = time.monotonic()
@@ -257,6 +261,29 @@ def run_pfadkunde(orca, folder):
         program.stop()
 
 
+def run_pfadkunde_predictions(orca, folder):
+    # "Vorhersagen" in the window "Ablauf": the question with its options while the run holds,
+    # and the verdict after an answer given by its digit key.
+    program = Program("Pfadkunde", folder, "./Pfadkunde")
+    try:
+        press(until(lambda: program.find("push button", "OK"), "the About box"))
+        until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title screen")
+        press(until(lambda: program.find("menu item", "(1) Wege aus dem Torvelin", showing=False),
+                    "the maze's menu item"))
+        until(lambda: program.find("slider", "Pausenzeit"), "the pause slider")
+        xdotool("key", "F2")
+        press(until(lambda: program.find("check box", "Vorhersagen"), "the box Vorhersagen"))
+        mark = orca.mark()
+        press(until(lambda: program.find("push button", "Start"), "the start button"))
+        option = until(lambda: program.find(None, "rechts"), "the question's options")
+        orca.wait_for([QUESTION, QUESTION_OPTIONS], mark, "the question", lambda: showing(option))
+        mark = orca.mark()
+        xdotool("key", "1")
+        orca.wait_for([VERDICT], mark, "the verdict")
+    finally:
+        program.stop()
+
+
 def about_box_open(program):
     return program.find("push button", "OK") is not None
 
@@ -410,6 +437,7 @@ def main():
         orca.start()
         if which == "pfadkunde":
             run_pfadkunde(orca, folder)
+            run_pfadkunde_predictions(orca, folder)
         else:
             run_kachelgang(orca, folder)
             run_kachelgang_broken_tile(orca, folder)

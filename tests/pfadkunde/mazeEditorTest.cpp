@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 class MazeEditing : public PfadkundeProgram
@@ -83,8 +84,7 @@ TEST_F(MazeEditing, MouseClicksAndDragsSetTheChosenKindAndKeepOneStart)
     window->Ablauf->open();
     runview::RunWindow *ablauf = window->Ablauf->window();
     ablauf->tabs()->setCurrentWidget(maze()->Page());
-    ASSERT_TRUE(
-        userActions::waitFor([&] { return pageButton(maze()->KindActions[1])->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageButton(maze()->KindActions[1])->isVisible(); }));
 
     userActions::click(pageButton(maze()->KindActions[1])); // "frei"
     drag({{1, 1}, {1, 2}, {1, 3}, {2, 3}});
@@ -181,7 +181,7 @@ TEST_F(MazeEditing, OriginalBringsBackTheTutorialsMazeAndClearMakesAllWalls)
     }
     EXPECT_FALSE(maze()->Modified());
     window->activateWindow();
-    ASSERT_TRUE(userActions::waitFor([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
     userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(maze()->InUse()) << "the tutorial's maze needs no own one";
 }
@@ -254,13 +254,13 @@ TEST_F(MazeEditing, TheKeysWorkInAblaufWhicheverTabShows)
 {
     window->Ablauf->open();
     runview::RunWindow *ablauf = window->Ablauf->window();
-    ASSERT_TRUE(userActions::waitFor([&] { return ablauf->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ablauf->isActiveWindow(); }));
     ASSERT_NE(ablauf->tabs()->currentWidget(), maze()->Page()) << "\"Programm\" shows first";
     userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(maze()->Editor->Active());
     EXPECT_TRUE(ablauf->accessibleDescription().contains(QStringLiteral("Labyrinth bearbeiten")))
         << ablauf->accessibleDescription().toStdString();
-    ASSERT_TRUE(userActions::waitFor([&] { return window->isActiveWindow(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }))
         << "the board takes the keys";
     userActions::typeKey(Qt::Key_Right);
     EXPECT_EQ(grid->currentCol(), 1);

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -221,7 +222,7 @@ TEST_F(MazeFiles, AFileOnTheCommandLineIsOnTheBoardAfterTheAboutBox)
     write(QStringLiteral("klein.labyrinth"), "Torvelin-Labyrinth 1\n#####\n#S.A#\n#####\n");
     maze()->OpenAtStart(folder.filePath(QStringLiteral("klein.labyrinth")));
     start();
-    ASSERT_TRUE(userActions::waitFor([&] { return ActiveDemo == dmMaze; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ActiveDemo == dmMaze; }));
     EXPECT_EQ(state(), states::mazeReady);
     EXPECT_TRUE(window->CellIs(1, 1, ckStart));
     EXPECT_TRUE(window->CellIs(1, 3, ckExit));
