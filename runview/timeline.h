@@ -50,6 +50,9 @@ public:
     QToolButton *presentButton() const { return m_present; }
     QToolButton *playButton() const { return m_playButton; }
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 signals:
     // The step on view has changed: the window shows it.
     void moved();
@@ -68,6 +71,7 @@ private:
     QTimer m_play;
     bool m_playing = false;
     bool m_playShown = false;
+    bool m_toldHeld = false;
     int m_labelDigits = 0;
     QLabel *m_label;
     QSlider *m_slider;

@@ -114,6 +114,51 @@ TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
     EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
 }
 
+TEST_F(MazeLookBack, ScreenReadersHearThatTheRunWaitsAndClosingTheWindowLetsItGoOn)
+{
+    TestClock clock;
+    QStringList heard;
+    platform::setAnnouncementListener([&](QObject *, const QString &text) {
+        if (text.startsWith(QStringLiteral("Schritt ")))
+            heard << text;
+    });
+    int gates = 0;
+    bool closed = false;
+    runOpeningGates([&] {
+        if (++gates > 1)
+            return;
+        pressInView(Qt::Key_Left);
+        pressInView(Qt::Key_Left);
+        pressInView(Qt::Key_End);
+        pressInView(Qt::Key_Home);
+        // Once the gate is open the run waits for the present; closing the window ends the look.
+        const std::size_t heldAt = record().lastStep();
+        userActions::repeatUntil([&, heldAt] {
+            if (window->panTor->isVisible() || record().lastStep() != heldAt)
+                return false;
+            closed = true;
+            view()->close();
+            return true;
+        });
+    });
+    platform::setAnnouncementListener({});
+    ASSERT_GE(heard.size(), 4);
+    EXPECT_TRUE(heard[0].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
+        << heard[0].toStdString();
+    EXPECT_FALSE(heard[1].contains(QStringLiteral("Lauf"))) << heard[1].toStdString();
+    EXPECT_TRUE(heard[2].endsWith(QStringLiteral(". Gegenwart, der Lauf geht weiter.")));
+    EXPECT_TRUE(heard[3].startsWith(QStringLiteral("Schritt 1 von "))) << heard[3].toStdString();
+    EXPECT_TRUE(heard[3].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
+        << heard[3].toStdString();
+    // The run, held after its first gate, went on to the other three once the window closed.
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(gates, 4);
+    EXPECT_FALSE(window->Ablauf->lookBack().active());
+    EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+    EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
+}
+
 TEST_F(MazeLookBack, TheKeysMoveByStepsStopsAndToEitherEnd)
 {
     TestClock clock;
