@@ -7,7 +7,9 @@
 #include "timeline.h"
 #include "trackBar.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -298,4 +300,43 @@ TEST_F(MazeLookBack, ANewDemonstrationAndANewRunShowTheirOwnBoard)
     EXPECT_FALSE(window->Ablauf->lookBack().active());
     EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
     EXPECT_EQ(shown().board, ownCells());
+}
+
+TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
+{
+    TestClock clock;
+    view()->steppingBox()->click();
+    std::vector<std::size_t> held;
+    auto done = std::make_shared<bool>(false);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible())
+                userActions::click(window->panTor);
+            else if (view()->stepButton()->isEnabled()) {
+                held.push_back(record().lastStep());
+                if (held.size() == 3) {
+                    // A step back and forward again is the present, not a step of the run.
+                    pressInView(Qt::Key_Left);
+                    pressInView(Qt::Key_Right);
+                    EXPECT_FALSE(window->Ablauf->lookBack().active());
+                    EXPECT_EQ(record().lastStep(), held.back());
+                }
+                if (held.size() == 5)
+                    view()->steppingBox()->click();
+                else
+                    pressInView(Qt::Key_Right);
+            }
+            return *done;
+        },
+        1);
+    userActions::click(window->btnGreen);
+    *done = true;
+    ASSERT_EQ(held.size(), 5u);
+    // Each Right at a stepped pause let the run go on to its very next pause.
+    for (std::size_t i = 1; i < held.size(); ++i) {
+        EXPECT_EQ(record().eventOf(held[i]).kind, runview::Event::pause) << i;
+        for (std::size_t step = held[i - 1] + 1; step < held[i]; ++step)
+            EXPECT_NE(record().eventOf(step).kind, runview::Event::pause) << step;
+    }
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
 }
