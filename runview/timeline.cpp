@@ -232,6 +232,11 @@ void Timeline::playOrHold()
 
 void Timeline::playNext()
 {
+    // A run begun meanwhile has a record of its own, and a replay must not hold it.
+    if (m_model.running()) {
+        stopPlaying();
+        return;
+    }
     const RunRecord &record = m_model.record();
     const Search search = m_lookBack.shown().search;
     std::size_t step = m_lookBack.shownStep() + 1;

@@ -38,6 +38,7 @@ public:
     void nextStop();
     void playOrHold();
     bool playing() const { return m_playing; }
+    void stopReplay() { stopPlaying(); }
 
     // "Schritt 212 von 640: Suche(5, 9) versucht links", as screen readers are told it.
     QString stepLine() const;

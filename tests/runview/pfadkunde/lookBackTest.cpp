@@ -340,3 +340,22 @@ TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
     }
     EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
 }
+
+TEST_F(MazeLookBack, ANewRunDuringAReplayIsNotHeld)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    // At the slider's 100 ms the replay is still at its start when the next run begins.
+    userActions::click(timeline()->playButton());
+    ASSERT_TRUE(timeline()->playing());
+    int heldPauses = 0;
+    clock.onIdle = [&] { heldPauses += window->Ablauf->model().lookingBack() ? 1 : 0; };
+    window->btnRedClick(window.get());
+    window->HM11Click(window.get());
+    runOpeningGates();
+    clock.onIdle = nullptr;
+    EXPECT_EQ(heldPauses, 0);
+    EXPECT_FALSE(timeline()->playing());
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+}
