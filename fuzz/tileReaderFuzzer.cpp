@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     platform::Bitmap bitmap;
     try {
-        bitmap.loadFromFile(fileName);
+        bitmap.loadFromFile(fileName, QSize(25, 25));
     } catch (const platform::Error &) {
         return 0;
     }

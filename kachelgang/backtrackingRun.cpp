@@ -46,6 +46,8 @@ void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
 void TfrmBacktr::ExitReached()
 {
     const runview::StopTrace Stop;
+    // A key or click made before "Weiter" is there is no answer to it.
+    platform::handOverEarlierInput();
     btnWeiter->setVisible(true);
     Anzeigefeld->setCaption(QStringLiteral("Ausgang gefunden"));
     platform::waitUntil([] { return !WaitForWeiter; });

@@ -106,7 +106,8 @@ void TfrmBacktr::FormCreate(QObject *)
     // Set only once every tile has loaded.
     TileRect = QRect();
     for (std::size_t Index = 0; Index < TileCount; ++Index) {
-        TileSet[Index].loadFromFile(TileFiles[Index]);
+        // Only the top-left TileSize x TileSize pixels are ever shown.
+        TileSet[Index].loadFromFile(TileFiles[Index], QSize(TileSize, TileSize));
         RequireWholeTile(TileSet[Index], TileFiles[Index]);
     }
     TileRect = QRect(0, 0, TileSize, TileSize);

@@ -54,6 +54,8 @@ void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
     panMeldung->setCaption(Message);
     if (!Sound.isEmpty())
         PlayWave(Sound, true);
+    // A key or click made before the gate is there is no answer to it.
+    platform::handOverEarlierInput();
     panTor->setVisible(true);
     platform::waitUntil([] { return GateOpen; });
     GateOpen = false;

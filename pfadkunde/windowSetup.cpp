@@ -10,6 +10,7 @@
 #include "mazeEditor.h"
 #include "ownMaze.h"
 #include "panel.h"
+#include "programPicture.h"
 #include "runView.h"
 #include "searchAhead.h"
 #include "speedButton.h"
@@ -17,6 +18,8 @@
 #include "trackBar.h"
 #include "windowKeys.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <utility>
 
 namespace colors = platform::colors;
@@ -49,6 +52,8 @@ TfrmPfadkunde::~TfrmPfadkunde()
 void TfrmPfadkunde::CreateControls()
 {
     setCaption(QString::fromUtf8(CaptionText));
+    // The torch of the title screen, in the title bar and on the task bar.
+    setWindowIcon(QIcon(QPixmap::fromImage(pfadkunde::programPicture())));
     setColor(colors::maroon);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
     setBorderIcons(platform::NoBorderIcons);

@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "closeRequests.h"
 #include "fonts.h"
 #include "messagePump.h"
 
@@ -74,6 +75,7 @@ void Application::prepare()
     installFontSubstitutes();
     installAccessibility();
     qApp->installEventFilter(new QuitGuard(qApp));
+    keepCloseRequestsBehindModalBoxes();
     // The main loop is about to sleep only when no run is on the stack: the moment to end.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      qApp, &quitIfIdle);

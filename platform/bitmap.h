@@ -15,10 +15,14 @@ public:
     // valid bitmap or holds a picture too large to keep in memory raises an Error (errors.h)
     // whose German message names the file; the bitmap then keeps what it held before.
     void loadFromFile(const QString &fileName);
+    // The same, decoding only the top-left `shown` pixels into the canvas: what is never shown
+    // takes no memory, whatever size the file declares.
+    void loadFromFile(const QString &fileName, const QSize &shown);
 
     bool isEmpty() const { return m_canvas.isNull(); }
-    int width() const { return m_canvas.width(); }
-    int height() const { return m_canvas.height(); }
+    // The size the file declares, which the canvas holds in full unless less was asked for.
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
     const QImage &canvas() const { return m_canvas; }
 
     // The largest width and height a bitmap file may declare.
@@ -26,6 +30,7 @@ public:
 
 private:
     QImage m_canvas;
+    QSize m_size;
 };
 
 // The canvas's rectangle copy in the copy mode SRCCOPY: `dest` of `target` is replaced by

@@ -254,13 +254,26 @@ void Form::showEvent(QShowEvent *event)
     });
 }
 
+void Form::takeCloseRequest()
+{
+    if (m_askingToClose)
+        return;
+    // Straight to the form's own handling: QWindow::close() would destroy the window of a form
+    // whose close is under way.
+    QCloseEvent event;
+    QCoreApplication::sendEvent(this, &event);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     // A form is never closed behind the program's back; what happens is decided here.
     event->ignore();
     bool canClose = true;
-    if (onCloseQuery)
+    if (onCloseQuery) {
+        m_askingToClose = true;
         onCloseQuery(canClose);
+        m_askingToClose = false;
+    }
     if (!canClose)
         return;
     CloseAction action = this == s_mainForm ? CloseAction::Free : CloseAction::Hide;

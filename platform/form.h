@@ -51,6 +51,11 @@ public:
     // Replaces the items of the menu bar, keeping the one bar and its place.
     void setMenuItems(const QList<QAction *> &items);
 
+    // A close request of the window system that Qt would not deliver (closeRequests.h): the
+    // form's close sequence runs as for any request, unless its close question is open already,
+    // which then answers this request too.
+    void takeCloseRequest();
+
     // Shows the form modally and returns its modal result once it has been closed.
     int showModal();
     void setModalResult(int result);
@@ -79,6 +84,7 @@ private:
     bool m_screenCenter = false;
     bool m_shownOnce = false;
     bool m_activatedOnce = false;
+    bool m_askingToClose = false;
     int m_borderIcons = SystemMenu | MinimizeBox | MaximizeBox;
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
 };

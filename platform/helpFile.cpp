@@ -28,6 +28,10 @@ constexpr int maxTableNesting = 3;
 // The layout adds up lengths in fixed point that ends at 2^25 pixels; beyond it, it runs away.
 // Real help sets lengths of a few pixels each, which all together stay far below this.
 constexpr qreal maxSumOfLengths = 1'000'000;
+// A line height in per cent scales the page's lines rather than adding pixels of its own. Text
+// alone, one character a line in the narrowest window, stays far below the layout's reach; so it
+// does at up to four times its natural spacing. Real help sets one and a half or twice.
+constexpr qreal maxLineHeightPercent = 400;
 
 QString aboutFile(const QString &fileName, const char *what)
 {
@@ -117,11 +121,25 @@ qreal setLengths(const QTextFrameFormat &format)
         + lengthOf(format.width()) + lengthOf(format.height());
 }
 
+// The pixels of a block's line height; a height in per cent is a factor, no length.
+qreal lineHeightLength(const QTextBlockFormat &format)
+{
+    return format.lineHeightType() == QTextBlockFormat::ProportionalHeight
+        ? 0
+        : qAbs(format.lineHeight());
+}
+
+bool hasManageableLineHeight(const QTextBlockFormat &format)
+{
+    return format.lineHeightType() != QTextBlockFormat::ProportionalHeight
+        || qAbs(format.lineHeight()) <= maxLineHeightPercent;
+}
+
 qreal setLengths(const QTextBlock &block)
 {
     const QTextBlockFormat format = block.blockFormat();
     qreal sum = qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + qAbs(format.leftMargin())
-        + qAbs(format.rightMargin()) + qAbs(format.textIndent()) + qAbs(format.lineHeight());
+        + qAbs(format.rightMargin()) + qAbs(format.textIndent()) + lineHeightLength(format);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
         if (image.isValid())
@@ -165,8 +183,11 @@ bool hasManageableLayout(const QString &text)
     qreal sum = 0;
     if (!measureFrames(document.rootFrame(), maxTableNesting, sum))
         return false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!hasManageableLineHeight(block.blockFormat()))
+            return false;
         sum += setLengths(block);
+    }
     return sum <= maxSumOfLengths;
 }
 

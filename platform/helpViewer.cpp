@@ -5,11 +5,14 @@
 #include "fonts.h"
 #include "helpFile.h"
 #include "placement.h"
+#include "windowKeys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTextBlock>
@@ -119,6 +122,11 @@ HelpViewer::HelpViewer()
     m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
+    // Escape closes the help, as in every help viewer.
+    auto *closeAction = new QAction(QStringLiteral("Hilfe schließen"), this);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    bindKeys(closeAction, this, {Qt::Key_Escape});
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -134,6 +142,7 @@ QString HelpViewer::shownText() const
 
 void HelpViewer::jump(QWidget *owner, const QString &helpFile, const QString &topic)
 {
+    m_opener = owner ? owner->window() : nullptr;
     loadIfChanged(helpFile);
     if (isVisible()) {
         // An open help window may lie behind the program; a newly shown one is on top anyway.
@@ -148,6 +157,15 @@ void HelpViewer::jump(QWidget *owner, const QString &helpFile, const QString &to
     if (m_loadedOk)
         showTopic(topic);
     tellWhatIsShown();
+}
+
+void HelpViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Minimised by the window manager, the help gives nothing back; closed, it does.
+    if (event->spontaneous() || !m_opener || !m_opener->isVisible())
+        return;
+    m_opener->activateWindow();
 }
 
 void HelpViewer::loadIfChanged(const QString &helpFile)

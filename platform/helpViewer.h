@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ public:
     // offset.
     static QRect placeBeside(const QRect &owner, const QRect &screen);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     struct FileStamp
     {
@@ -62,6 +66,8 @@ private:
 
     QLabel *m_noticeLine;
     QTextBrowser *m_browser;
+    // The window that asked for the help last; it gets the keyboard back when the help closes.
+    QPointer<QWidget> m_opener;
     QString m_helpFile;
     FileStamp m_loaded;
     bool m_loadedOk = false;

@@ -4,6 +4,7 @@
 #include "tick.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -137,6 +138,16 @@ void waitUntil(const std::function<bool()> &done, std::uint32_t deadline)
             return;
         sleepUntil(deadline);
     }
+}
+
+void handOverEarlierInput()
+{
+    DepthGuard guard;
+    // A synchronous sound handles no message: the input made meanwhile lies in Qt's queues and in
+    // the window system's. sync() hands over the first, asks the server for the rest and hands
+    // those over too.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 int waitDepth()

@@ -21,6 +21,11 @@ void waitUntil(const std::function<bool()> &done);
 // 2^32), so that `done` is tested again then.
 void waitUntil(const std::function<bool()> &done, std::uint32_t deadline);
 
+// Hands over every message the user has made by now, also what the window system has not yet
+// passed on: called before a control appears that waits for an answer, so that what the user did
+// before (during a sound, in a pause) reaches what was shown then, never the new control.
+void handOverEarlierInput();
+
 // How many waits are in progress on the call stack; a run counts as in progress while it waits.
 int waitDepth();
 

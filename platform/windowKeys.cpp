@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QVariant>
 
@@ -19,11 +21,64 @@ namespace {
 
 constexpr char keyNamesProperty[] = "platformKeyNames";
 
+// The window whose keys each companion window borrows.
+QHash<const QWidget *, QPointer<QWidget>> s_lenders;
+
+QWidget *lenderOf(const QWidget *window)
+{
+    return window ? s_lenders.value(window).data() : nullptr;
+}
+
+// A window's keys count as typed in it while it or a companion that borrows them is active.
+bool keysReach(const QWidget *window)
+{
+    return window->isActiveWindow() || lenderOf(QApplication::activeWindow()) == window;
+}
+
+// One bound key: acts on the control when it is usable, and tells whether it did.
+class KeyBinding : public QShortcut
+{
+public:
+    KeyBinding(const QKeySequence &key, QWidget *owner, QObject *target, std::function<bool()> act)
+        : QShortcut(key, owner), m_target(target), m_act(std::move(act))
+    {
+        setContext(Qt::WindowShortcut);
+        setAutoRepeat(false);
+        connect(this, &QShortcut::activated, this, &KeyBinding::act);
+    }
+
+    bool act() const { return m_target && m_act(); }
+
+private:
+    QPointer<QObject> m_target;
+    std::function<bool()> m_act;
+};
+
+// Takes the keys that reach a companion window unused by its controls.
+class KeyLending : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // A held key acts once, as the owner's own keys do.
+        if (key->isAutoRepeat() || !actOnKey(static_cast<QWidget *>(watched), *key))
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
 // Checked once more when a key acts: a shortcut can still come through to a window that a modal
 // box blocks, and a key that opens a menu's item must not also act behind the menu.
 bool windowUsable(const QWidget *window)
 {
-    if (!window->isVisible() || !window->isEnabled() || !window->isActiveWindow())
+    if (!window->isVisible() || !window->isEnabled() || !keysReach(window))
         return false;
     if (QApplication::activePopupWidget())
         return false;
@@ -38,14 +93,11 @@ bool controlUsable(const QWidget *control)
 
 // The shortcuts belong to `owner`, whose visibility Qt checks; `target` is what they act on.
 void bind(QWidget *owner, QObject *target, const QList<QKeySequence> &keys,
-          const std::function<void()> &act)
+          const std::function<bool()> &act)
 {
     QStringList names = boundKeyNames(target);
     for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, owner);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, target, act);
+        new KeyBinding(key, owner, target, act);
         names << key.toString(QKeySequence::PortableText);
     }
     target->setProperty(keyNamesProperty, names);
@@ -56,24 +108,30 @@ void bind(QWidget *owner, QObject *target, const QList<QKeySequence> &keys,
 void bindKeys(QAbstractButton *button, const QList<QKeySequence> &keys)
 {
     bind(button, button, keys, [button] {
-        if (controlUsable(button))
-            button->click();
+        if (!controlUsable(button))
+            return false;
+        button->click();
+        return true;
     });
 }
 
 void bindKeys(Panel *panel, const QList<QKeySequence> &keys)
 {
     bind(panel, panel, keys, [panel] {
-        if (controlUsable(panel))
-            panel->click();
+        if (!controlUsable(panel))
+            return false;
+        panel->click();
+        return true;
     });
 }
 
 void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys)
 {
     bind(window, action, keys, [action, window] {
-        if (action->isEnabled() && action->isVisible() && windowUsable(window))
-            action->trigger();
+        if (!action->isEnabled() || !action->isVisible() || !windowUsable(window))
+            return false;
+        action->trigger();
+        return true;
     });
     // An action has no control of its own to carry its keys, so the window tells them.
     QStringList told;
@@ -82,6 +140,27 @@ void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys)
     for (const QKeySequence &key : keys)
         told << key.toString(QKeySequence::NativeText) + QStringLiteral(": ") + action->text();
     window->setAccessibleDescription(told.join(QStringLiteral(", ")));
+}
+
+void lendKeys(QWidget *owner, QWidget *companion)
+{
+    s_lenders.insert(companion, owner);
+    QObject::connect(companion, &QObject::destroyed, [companion] { s_lenders.remove(companion); });
+    companion->installEventFilter(new KeyLending(companion));
+}
+
+bool actOnKey(QWidget *window, const QKeyEvent &key)
+{
+    QWidget *keysOf = lenderOf(window) ? lenderOf(window) : window;
+    // Qt's own shortcuts match keypad keys like the main ones.
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QShortcut *shortcut : keysOf->findChildren<QShortcut *>()) {
+        const auto *binding = dynamic_cast<KeyBinding *>(shortcut);
+        if (binding && binding->key() == pressed && binding->act())
+            return true;
+    }
+    return false;
 }
 
 QStringList boundKeyNames(const QObject *control)

@@ -27,6 +27,15 @@ void bindKeys(Panel *panel, const QList<QKeySequence> &keys);
 // usable as above. The window's accessible description names the key and the action's text.
 void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys);
 
+// Lends the keys bound in `owner`'s window to `companion`, a window of its own beside it: while
+// the companion is the active window, a key that none of its controls takes acts as it would in
+// the owner, under the same conditions.
+void lendKeys(QWidget *owner, QWidget *companion);
+
+// Lets the key act as a key bound in `window`, or lent to it, would; true if one acted. For a
+// companion that takes a key itself only in some states.
+bool actOnKey(QWidget *window, const QKeyEvent &key);
+
 // The keys bound to a control or action, as assistive tools present them: "F5", "Space".
 QStringList boundKeyNames(const QObject *control);
 

@@ -19,6 +19,8 @@ namespace runview {
 namespace {
 
 constexpr platform::SideWindowSize windowSize {440, 360, 680};
+// How long after showing the window an activation counts as the window system's, not the user's.
+constexpr int showActivationMs = 500;
 
 } // namespace
 
@@ -61,6 +63,9 @@ void RunView::open()
     if (!m_window) {
         m_window = std::make_unique<RunWindow>(m_model, m_lookBack);
         m_window->timeline()->setReplayPause(m_replayPause);
+        // F5, Esc, F1 and the gate's keys work from here as from the program's window.
+        platform::lendKeys(m_owner, m_window.get());
+        m_window->installEventFilter(this);
         for (const Tab &tab : std::exchange(m_waitingTabs, {})) {
             if (tab.page)
                 m_window->addTab(tab.page, tab.title);
@@ -85,9 +90,23 @@ void RunView::open()
     window->raise();
     if (!m_model.running())
         window->activateWindow();
-    else if (active && active != window)
-        // Some window systems activate every window shown; the run keeps the keyboard.
-        active->activateWindow();
+    else if (active && active != window) {
+        // Some window systems activate every window shown, at once or a moment later; the run
+        // keeps the keyboard. A window that still has it is not activated again: some window
+        // managers raise the window they activate, over "Ablauf".
+        m_keyboardOwner = active;
+        m_giveBackUntil.setRemainingTime(showActivationMs);
+        if (QApplication::activeWindow() != active)
+            active->activateWindow();
+    }
+}
+
+bool RunView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::WindowActivate && m_keyboardOwner
+        && !m_giveBackUntil.hasExpired() && m_model.running())
+        m_keyboardOwner->activateWindow();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace runview

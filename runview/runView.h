@@ -6,9 +6,9 @@
 #include "predictions.h"
 #include "runModel.h"
 
-#include <QObject>
-
+#include <QDeadlineTimer>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -48,6 +48,9 @@ public:
     RunWindow *window() const { return m_window.get(); }
     QuestionPanel *questionPanel() const { return m_questions; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *m_owner;
     RunModel m_model;
@@ -62,6 +65,10 @@ private:
         QString title;
     };
     QList<Tab> m_waitingTabs;
+    // The window that had the keyboard when the window was shown during a run, for as long as a
+    // window system may still activate the new window by itself.
+    QPointer<QWidget> m_keyboardOwner;
+    QDeadlineTimer m_giveBackUntil;
 };
 
 } // namespace runview

@@ -7,6 +7,7 @@
 #include "runWording.h"
 #include "tick.h"
 #include "timeline.h"
+#include "windowKeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -126,9 +127,9 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     layout->addLayout(buildStepRow());
     layout->addWidget(m_options);
 
-    // Space steps the run from every control of the window but the check box, which it ticks.
+    // Space steps the run from every control of the window, the check box included.
     for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
-                             static_cast<QWidget *>(m_step)})
+                             static_cast<QWidget *>(m_step), static_cast<QWidget *>(m_stepping)})
         control->installEventFilter(this);
 }
 
@@ -424,9 +425,17 @@ bool RunWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            if (!key->isAutoRepeat())
+            if (key->isAutoRepeat())
+                return true;
+            if (m_model.waitingForStep()) {
                 stepRun();
-            return true;
+                return true;
+            }
+            // Otherwise Space is the program's (its gate opens by it); it may tick the check box
+            // but never switches stepping off.
+            if (platform::actOnKey(this, *key))
+                return true;
+            return watched != m_stepping || m_stepping->isChecked();
         }
     }
     if (event->type() == QEvent::KeyRelease && watched == m_step

@@ -7,6 +7,8 @@ packages=(
     clang clang-format-14
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-dev
+    # The platform reads the window manager's close requests from xcb.
+    libxcb1-dev
     libgtest-dev googletest
     fonts-symbola fonts-noto-core fonts-dejavu-core fonts-liberation fonts-liberation2
     fonts-leckerli-one

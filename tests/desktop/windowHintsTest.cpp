@@ -81,3 +81,34 @@ TEST_F(WindowHints, AboutBoxStaysWithTheMainWindow)
               QString::fromUtf8(
                   "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
 }
+
+// Task bars and title bars show each program's own picture: Pfadkunde the torch of its title
+// screen, Kachelgang its small maze; neither the generic one of the toolkit.
+TEST_F(WindowHints, MainWindowsCarryTheirOwnIcons)
+{
+    const auto pfadkunde = start("pfadkunde/Pfadkunde");
+    const XWindow torchWindow = windowTitled(
+        *pfadkunde,
+        QString::fromUtf8(
+            "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
+    const auto kachelgang = start("kachelgang/Kachelgang");
+    const XWindow mazeWindow
+        = windowTitled(*kachelgang, QStringLiteral("  Wege im Torvelin (Backtracking)"));
+    ASSERT_NE(torchWindow, 0u);
+    ASSERT_NE(mazeWindow, 0u);
+    const QImage torch = session().icon(torchWindow);
+    const QImage maze = session().icon(mazeWindow);
+    ASSERT_FALSE(torch.isNull()) << "Pfadkunde has no icon of its own";
+    ASSERT_FALSE(maze.isNull());
+    EXPECT_EQ(torch.size(), QSize(32, 32));
+    EXPECT_NE(torch, maze);
+    // The torch burns: its flame holds yellow or red, which the generic icon does not.
+    bool flame = false;
+    for (int y = 0; y < torch.height(); ++y) {
+        for (int x = 0; x < torch.width(); ++x) {
+            const QColor c = torch.pixelColor(x, y);
+            flame = flame || (c.alpha() > 0 && c.red() > 200 && c.blue() < 80);
+        }
+    }
+    EXPECT_TRUE(flame);
+}

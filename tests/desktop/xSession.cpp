@@ -101,12 +101,66 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    if (m_windowManager > 0) {
+        kill(m_windowManager, SIGTERM);
+        waitpid(m_windowManager, nullptr, 0);
+    }
     if (m_display)
         XCloseDisplay(m_display);
     if (m_server > 0) {
         kill(m_server, SIGTERM);
         waitpid(m_server, nullptr, 0);
     }
+}
+
+bool XSession::startWindowManager()
+{
+    const QByteArray display = "DISPLAY=" + m_name.toLatin1();
+    m_windowManager = fork();
+    if (m_windowManager == 0) {
+        putenv(const_cast<char *>(display.constData()));
+        execlp("openbox", "openbox", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (rootWindows("_NET_SUPPORTING_WM_CHECK").empty()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::vector<XWindow> XSession::rootWindows(const char *property) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<XWindow> windows;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom(property), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        windows.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return windows;
+}
+
+std::vector<XWindow> XSession::stackingOrder() const
+{
+    return rootWindows("_NET_CLIENT_LIST_STACKING");
+}
+
+XWindow XSession::activeWindow() const
+{
+    const std::vector<XWindow> active = rootWindows("_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
 }
 
 unsigned long XSession::atom(const char *name) const
@@ -144,7 +198,15 @@ XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &m
     waited.start();
     do {
         takeEvents(5);
-        for (XWindow w : m_mapped) {
+        std::vector<XWindow> candidates = m_mapped;
+        // Under a window manager the clients lie inside its frames.
+        for (XWindow w : rootWindows("_NET_CLIENT_LIST")) {
+            XWindowAttributes attributes {};
+            if (XGetWindowAttributes(m_display, w, &attributes)
+                && attributes.map_state == IsViewable)
+                candidates.push_back(w);
+        }
+        for (XWindow w : candidates) {
             if (windowPid(w) == pid && match(w))
                 return w;
         }
@@ -158,7 +220,10 @@ bool XSession::waitForUnmap(XWindow window, int timeoutMs)
     waited.start();
     do {
         takeEvents(5);
-        if (std::find(m_mapped.begin(), m_mapped.end(), window) == m_mapped.end())
+        XWindowAttributes attributes {};
+        const bool viewable = XGetWindowAttributes(m_display, window, &attributes)
+            && attributes.map_state == IsViewable;
+        if (std::find(m_mapped.begin(), m_mapped.end(), window) == m_mapped.end() && !viewable)
             return true;
     } while (waited.elapsed() < timeoutMs);
     return false;
@@ -206,6 +271,12 @@ void XSession::chord(const std::vector<unsigned long> &keysyms)
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keysym), True, CurrentTime);
     for (auto k = keysyms.rbegin(); k != keysyms.rend(); ++k)
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, *k), False, CurrentTime);
+    XFlush(m_display);
+}
+
+void XSession::focus(XWindow window)
+{
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
     XFlush(m_display);
 }
 
@@ -281,4 +352,33 @@ XWindow XSession::transientFor(XWindow window) const
 {
     Window owner = 0;
     return XGetTransientForHint(m_display, window, &owner) ? owner : 0;
+}
+
+QImage XSession::icon(XWindow window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QImage result;
+    // Width, height, then the pixels as ARGB, each a long; a small icon is well within the length.
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_ICON"), 0, 1 << 16, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count >= 2) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        const unsigned long w = values[0];
+        const unsigned long h = values[1];
+        if (w > 0 && h > 0 && w <= 1024 && h <= 1024 && count >= 2 + w * h) {
+            result = QImage(int(w), int(h), QImage::Format_ARGB32);
+            for (unsigned long y = 0; y < h; ++y) {
+                for (unsigned long x = 0; x < w; ++x)
+                    result.setPixel(int(x), int(y), QRgb(values[2 + y * w + x] & 0xffffffff));
+            }
+        }
+    }
+    if (data)
+        XFree(data);
+    return result;
 }

@@ -28,6 +28,9 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     bool isUp() const { return m_display != nullptr; }
+    // Starts openbox on the display and waits until it manages windows; false if it did not.
+    // Windows are then found among the clients it manages, inside its frames.
+    bool startWindowManager();
     QString displayName() const { return m_name; }
 
     // The first window of `pid` now mapped for which `match` holds, waiting for it up to
@@ -44,6 +47,8 @@ public:
     void click(XWindow window, QPoint at, unsigned button = 1);
     // Presses the keys in order and releases them in reverse, like a chord (Alt, then I).
     void chord(const std::vector<unsigned long> &keysyms);
+    // Gives the keyboard to the window, as a window manager does when the user clicks it.
+    void focus(XWindow window);
     // What the window manager sends for the close box or Alt+F4.
     void requestClose(XWindow window);
     QColor pixel(XWindow window, QPoint at) const;
@@ -65,13 +70,22 @@ public:
     // The names of the window's _NET_WM_WINDOW_TYPE atoms, first choice first.
     QStringList windowTypes(XWindow window) const;
     XWindow transientFor(XWindow window) const;
+    // The window manager's view: its clients from the bottom to the top, and the active one.
+    std::vector<XWindow> stackingOrder() const;
+    XWindow activeWindow() const;
+    // The first picture of the window's _NET_WM_ICON, which task bars and title bars show; a null
+    // image if it has none.
+    QImage icon(XWindow window) const;
 
 private:
     void takeEvents(int waitMs);
     std::optional<long> windowPid(XWindow window) const;
     unsigned long atom(const char *name) const;
 
+    std::vector<XWindow> rootWindows(const char *property) const;
+
     pid_t m_server = -1;
+    pid_t m_windowManager = -1;
     Display *m_display = nullptr;
     QString m_name;
     std::vector<XWindow> m_mapped;

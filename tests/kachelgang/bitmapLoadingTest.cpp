@@ -160,12 +160,12 @@ TEST(BitmapLoading, RefusesWhatIsNoCompleteBitmapAndNamesTheFile)
         {"7 bits a pixel", field16(28, 7), notABitmap},
         {"JPEG inside", field32(30, 4), notABitmap},
         {"run-length code for 24 bits", field32(30, 1), notABitmap},
-        // Its canvas would take 64 MB, of which the few dozen bytes of its runs say nothing.
-        {"run-length picture far larger than its runs",
+        {"run-length code cut off before its last row",
          file(patched(runLengthCoded(stripes(4, 4)),
                       [](QByteArray &b) {
-                          putField32(b, 18, 4096);
-                          putField32(b, 22, 4096);
+                          b.chop(6);
+                          putField32(b, 2, quint32(b.size()));
+                          putField32(b, 34, quint32(b.size() - quint8(b[10])));
                       })),
          notABitmap},
     };
@@ -195,4 +195,69 @@ TEST(BitmapLoading, FailedLoadKeepsWhatTheBitmapHeld)
     bitmap.loadFromFile(QStringLiteral("good.bmp"));
     EXPECT_THROW(bitmap.loadFromFile(QStringLiteral("bad.bmp")), platform::Error);
     EXPECT_EQ(bitmap.canvas(), picture);
+}
+
+// A tile shows its top-left 25 x 25 pixels; only those are decoded, whatever size the file
+// declares, and the bitmap still tells that size.
+TEST(BitmapLoading, DecodesOnlyTheShownTopLeftPixels)
+{
+    const QImage picture = gradient(60, 40);
+    const QImage few = stripes(61, 41);
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        QImage whole;
+    };
+    const Case cases[] = {
+        {"24 bits, bottom-up", encodeBitmap(picture, 24), picture},
+        {"24 bits, top-down", encodeBitmap(picture, 24, true), picture},
+        {"32 bits", encodeBitmap(picture, 32), picture},
+        {"8 bits with a colour table", encodeBitmap(few, 8), few},
+        {"8 bits, run-length coded", runLengthCoded(few), few},
+        {"as Qt writes it", savedByQt(picture), picture},
+    };
+    const QSize shown(25, 25);
+    for (const Case &c : cases) {
+        TileFolder folder;
+        folder.write(QStringLiteral("x.bmp"), c.bytes);
+        platform::Bitmap bitmap;
+        try {
+            bitmap.loadFromFile(folder.path(QStringLiteral("x.bmp")), shown);
+        } catch (const platform::Error &e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(bitmap.canvas(), c.whole.copy(QRect(QPoint(0, 0), shown))) << c.what;
+        EXPECT_EQ(bitmap.width(), c.whole.width()) << c.what;
+        EXPECT_EQ(bitmap.height(), c.whole.height()) << c.what;
+    }
+}
+
+// Run-length code may leave pixels out with its delta and end codes: a tile of nothing but the
+// end-of-bitmap mark is legal, shown in the first colour of its table, and so is one that
+// declares the largest size for a code of two bytes.
+TEST(BitmapLoading, RunLengthCodeThatLeavesPixelsOutIsRead)
+{
+    for (const int side : {25, platform::Bitmap::maxDimension}) {
+        SCOPED_TRACE(side);
+        QByteArray bytes = runLengthCoded(stripes(25, 25));
+        const int offset = quint8(bytes[10]) | quint8(bytes[11]) << 8;
+        bytes = bytes.left(offset) + QByteArray("\0\1", 2);
+        putField32(bytes, 2, quint32(bytes.size()));
+        putField32(bytes, 18, quint32(side));
+        putField32(bytes, 22, quint32(side));
+        putField32(bytes, 34, 2);
+        TileFolder folder;
+        folder.write(QStringLiteral("x.bmp"), bytes);
+        platform::Bitmap bitmap;
+        ASSERT_NO_THROW(bitmap.loadFromFile(folder.path(QStringLiteral("x.bmp")), QSize(25, 25)));
+        ASSERT_EQ(bitmap.canvas().size(), QSize(25, 25));
+        EXPECT_EQ(bitmap.width(), side);
+        const QRgb first = stripes(25, 25).pixel(0, 0);
+        for (int y = 0; y < 25; ++y) {
+            for (int x = 0; x < 25; ++x)
+                ASSERT_EQ(bitmap.canvas().pixel(x, y), first) << x << ", " << y;
+        }
+    }
 }

@@ -64,3 +64,31 @@ TEST_F(Keyboard, WholeWalkAndCloseWithTabSpaceAndEnter)
     EXPECT_TRUE(platform::Application::terminated());
     EXPECT_EQ(mouse.events(), 0);
 }
+
+// Keys and a click over the place of "Weiter", made in the last pause before the exit, are no
+// answer to the stop that follows: "Weiter" waits for what the user does once it shows.
+TEST_F(Keyboard, InputMadeBeforeWeiterShowsDoesNotPressIt)
+{
+    TestClock clock;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+    const int pausesBeforeTheExit = 133;
+    clock.onIdle = [&] {
+        if (clock.idleCount() != pausesBeforeTheExit)
+            return;
+        userActions::queueKey(window.get(), Qt::Key_Space);
+        userActions::queueKey(window.get(), Qt::Key_Return);
+        userActions::queueClick(window->client(), window->btnWeiter->geometry().center());
+    };
+    int passesShown = 0;
+    userActions::repeatUntil([&] {
+        if (!window->btnWeiter->isVisible())
+            return false;
+        if (++passesShown < 5)
+            return false;
+        window->btnWeiter->click();
+        return true;
+    });
+    window->btnStart->click();
+    EXPECT_EQ(passesShown, 5) << "Weiter was pressed by what was made before it showed";
+    EXPECT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
+}

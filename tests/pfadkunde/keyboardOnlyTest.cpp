@@ -97,3 +97,29 @@ TEST_F(KeyboardOnly, SpaceOrEnterPicksTheQueensEntryShown)
     userActions::typeKey(Qt::Key_Down);
     EXPECT_EQ(state(), states::queensReady("40 Lösungen"));
 }
+
+// As the help says: a key picks the entry it moves the list to; a key that leaves the list where
+// it is (Pos1 or Up on the first entry, which is shown) picks nothing.
+TEST_F(KeyboardOnly, AKeyPicksANumberOfQueensOnlyWhenItMovesTheList)
+{
+    start();
+    struct Case
+    {
+        Qt::Key key;
+        const char *solutions; // nullptr: nothing picked
+    };
+    const Case cases[] = {{Qt::Key_Home, nullptr},
+                          {Qt::Key_Up, nullptr},
+                          {Qt::Key_Down, "40 Lösungen"},
+                          {Qt::Key_End, "2 Lösungen"}};
+    for (const Case &c : cases) {
+        chooseByKeys(window->HM12);
+        ASSERT_TRUE(userActions::tabTo(window->DamenAuswahl));
+        userActions::typeKey(c.key);
+        if (c.solutions)
+            EXPECT_EQ(state(), states::queensReady(c.solutions)) << c.key;
+        else
+            EXPECT_EQ(state(), states::queensChoosing) << c.key;
+        userActions::typeKey(Qt::Key_Escape);
+    }
+}

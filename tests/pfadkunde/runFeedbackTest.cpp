@@ -8,6 +8,7 @@
 #include "testClock.h"
 #include "trackBar.h"
 #include "userActions.h"
+#include "wavePlayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -219,4 +220,43 @@ TEST_F(RunFeedback, AnyLetterDigitSpaceOrEnterOpensTheGate)
     }
     EXPECT_EQ(gates, int(std::size(opening)));
     EXPECT_EQ(ActiveDemo, 1) << "Esc did not stop the demonstration behind the gate";
+}
+
+// "go.wav" plays synchronously and hands no message over: a key or a click made meanwhile over the
+// gate's place reaches the window only when the sound has ended. It is no answer to the gate that
+// shows then.
+TEST_F(RunFeedback, InputMadeDuringTheSoundDoesNotOpenTheGate)
+{
+    window->HM11Click(window.get());
+    window->SetButtonState(0);
+    ASSERT_TRUE(userActions::showExposed(window.get()));
+    platform::Panel *gate = window->panTor;
+    const QPoint gatePlace = gate->geometry().center();
+    const std::function<void()> madeDuringTheSound[] = {
+        [&] { userActions::queueKey(window.get(), Qt::Key_Space); },
+        [&] { userActions::queueKey(window.get(), Qt::Key_W); },
+        [&] { userActions::queueClick(gate->parentWidget(), gatePlace); },
+    };
+    for (const auto &input : madeDuringTheSound) {
+        int played = 0;
+        const QMetaObject::Connection during = QObject::connect(
+            platform::WavePlayer::instance(), &platform::WavePlayer::started, window.get(), [&] {
+                ++played;
+                input();
+            });
+        int passesShown = 0;
+        userActions::repeatUntil([&] {
+            if (!gate->isVisible())
+                return false;
+            // The queued input has long been handed over by now.
+            if (++passesShown < 5)
+                return false;
+            userActions::click(gate);
+            return true;
+        });
+        window->WaitAtGate(QStringLiteral("Halt"), QStringLiteral("go.wav"));
+        QObject::disconnect(during);
+        ASSERT_EQ(played, 1) << "no sound, so nothing was made during one";
+        EXPECT_EQ(passesShown, 5) << "the gate opened by what was made before it showed";
+    }
 }

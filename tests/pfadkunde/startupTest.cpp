@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "image.h"
 #include "messageBox.h"
+#include "programPicture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -138,6 +139,9 @@ TEST_F(Startup, MainWindowLayoutAndTexts)
         QStringLiteral("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
     EXPECT_EQ(window->clientSize(), QSize(632, 478));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    // The window's icon is the torch of the title screen.
+    EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+              pfadkunde::programPicture().convertToFormat(QImage::Format_RGB32));
 
     const std::pair<QWidget *, QRect> controls[] = {
         {window->TitelIcon, {56, 64, 120, 120}},     {window->Schaltleiste, {0, 448, 632, 30}},

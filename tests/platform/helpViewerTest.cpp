@@ -1,6 +1,7 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
 #include "helpViewer.h"
 #include "announcementSpy.h"
+#include "helpFile.h"
 #include "messagePump.h"
 #include "tick.h"
 #include "userActions.h"
@@ -143,6 +144,24 @@ TEST_F(HelpViewerTest, JumpOpensBesideTheOwnerAtTheTopic)
     const QRect anchor = anchorOnScreen(browser, QStringLiteral("IDH_2000"));
     EXPECT_GE(anchor.top(), 0);
     EXPECT_LT(anchor.top(), 30) << "the topic's heading stands at the top of the page";
+}
+
+// The help takes the keyboard, as a help viewer does; Escape closes it, wherever its focus is, and
+// gives the keyboard back to the window that asked for the help.
+TEST_F(HelpViewerTest, EscapeClosesItAndTheOwnerGetsTheKeyboardBack)
+{
+    writeFile(helpName, helpFile(allTopics));
+    m_button->setFocus();
+    for (int jump = 0; jump < 2; ++jump) {
+        platform::helpJump(m_button, helpName, QStringLiteral("IDH_1000"));
+        platform::HelpViewer *viewer = platform::helpViewer();
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return viewer->isActiveWindow(); }));
+        viewer->browser()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible()) << "jump " << jump;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_owner.isActiveWindow(); }));
+        EXPECT_EQ(QApplication::focusWidget(), m_button);
+    }
 }
 
 TEST_F(HelpViewerTest, TheHelpGoesWithTheWindowThatAskedForIt)
@@ -302,6 +321,10 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
                        "</body></html>");
          },
          prefix + "ist beschädigt oder keine Hilfedatei."},
+        // Per cent is no length: this one scales the lines tenfold.
+        {"line height beyond reason",
+         [] { writeFile(helpName, helpFile(allTopics, "<style>p {line-height:1000%}</style>")); },
+         prefix + "ist beschädigt oder keine Hilfedatei."},
         {"huge",
          [] {
              QFile file(helpName);
@@ -341,6 +364,25 @@ TEST_F(HelpViewerTest, BadFilesAreToldInGermanAndTheHelpRecovers)
         platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
         EXPECT_EQ(viewer->topic(), QStringLiteral("IDH_2000"));
         EXPECT_TRUE(viewer->notice().isEmpty());
+    }
+}
+
+// A long help file that spaces its lines in per cent, as style sheets do, is read: a percentage
+// is no length in pixels, and its paragraphs are too many for it to count as one.
+TEST_F(HelpViewerTest, ALongFileWithLineHeightsInPerCentIsShown)
+{
+    for (const char *spacing : {"150%", "20px"}) {
+        SCOPED_TRACE(spacing);
+        QByteArray html
+            = helpFile(allTopics, QByteArray("<style>p {line-height:") + spacing + ";}</style>");
+        const QByteArray paragraph = "<p>Ein Satz.</p>";
+        html.insert(html.lastIndexOf("</body>"), paragraph.repeated(189 * 1024 / paragraph.size()));
+        ASSERT_GT(html.size(), 189 * 1024);
+        ASSERT_LT(html.size(), platform::maxHelpFileSize);
+        writeFile(helpName, html);
+        platform::helpJump(&m_owner, helpName, QStringLiteral("IDH_2000"));
+        EXPECT_EQ(platform::helpViewer()->notice(), QString());
+        EXPECT_EQ(platform::helpViewer()->topic(), QStringLiteral("IDH_2000"));
     }
 }
 

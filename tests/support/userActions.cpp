@@ -103,6 +103,26 @@ void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(target, key, modifiers);
 }
 
+void queueKey(QWidget *window, Qt::Key key)
+{
+    QWindow *handle = window->window()->windowHandle();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(handle, new QKeyEvent(type, key, Qt::NoModifier));
+}
+
+void queueClick(QWidget *window, QPoint at)
+{
+    QWindow *handle = window->window()->windowHandle();
+    const QPointF local = window->mapTo(window->window(), at);
+    const QPointF global = window->mapToGlobal(at);
+    QCoreApplication::postEvent(handle,
+                                new QMouseEvent(QEvent::MouseButtonPress, local, local, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(handle,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, local, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
 void menuClosed(QWidget *window)
 {
     // The menu is made active a moment later, or not at all where the platform does not.

@@ -39,6 +39,12 @@ void release(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1)
 // has the focus, else to the active window.
 void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A key or a left click at `at` (in the window's coordinates) queued for `window` as the window
+// system queues what the user does while the program handles no message, e.g. during a sound:
+// it reaches whatever the window shows when the program next hands its messages over.
+void queueKey(QWidget *window, Qt::Key key);
+void queueClick(QWidget *window, QPoint at);
+
 // After a menu has closed: on the offscreen platform the closed menu is still made the active
 // window a moment later, which no desktop does; the desktop gives the activation back to `window`.
 void menuClosed(QWidget *window);

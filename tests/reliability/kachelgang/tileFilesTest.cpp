@@ -57,6 +57,7 @@ QByteArray claimingAHugePicture(QByteArray bytes)
 }
 
 // A complete bitmap of 12000 x 12000 pixels, 432 MB of black that take no room on the disk.
+// It is no broken tile: a tile shows its top-left 25 x 25 pixels, and only those are decoded.
 void writeAHugePicture(TileFolder &folder, const QString &name)
 {
     constexpr qint64 side = 12000;
@@ -80,7 +81,6 @@ QByteArray pictureOf(int width, int height)
 const char *const cannotOpen = "Die Datei »%1« kann nicht geöffnet werden.";
 const char *const notABitmap = "»%1« ist keine gültige Bitmap-Datei.";
 const char *const tooSmall = "Das Bild »%1« ist kleiner als 25 x 25 Pixel.";
-const char *const tooLarge = "Das Bild »%1« ist zu groß.";
 
 const BrokenTile brokenTiles[] = {
     {"Missing", [](TileFolder &f, const QString &n) { f.remove(n); }, cannotOpen, false},
@@ -97,7 +97,6 @@ const BrokenTile brokenTiles[] = {
     {"ClaimingAHugePicture",
      [](TileFolder &f, const QString &n) { f.write(n, claimingAHugePicture(f.read(n))); },
      notABitmap, false},
-    {"AHugePicture", writeAHugePicture, tooLarge, false},
     {"OnePixelTooNarrow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(24, 25)); },
      tooSmall, true},
     {"OnePixelTooLow", [](TileFolder &f, const QString &n) { f.write(n, pictureOf(25, 24)); },
@@ -180,4 +179,26 @@ TEST(BrokenTileFile, YesInTheCloseQuestionStillEndsTheProgram)
     QTimer::singleShot(0, &window, [&] { userActions::click(window.btnBeenden); });
     EXPECT_EQ(userActions::runMainLoop(20000), 0);
     EXPECT_TRUE(platform::Application::terminated());
+}
+
+TEST(HugeTileFile, ServesWithItsTopLeftPixelsAndTakesNoMoreMemory)
+{
+    TileFolder folder;
+    ASSERT_NO_FATAL_FAILURE(writeAHugePicture(folder, QStringLiteral("00.bmp")));
+    folder.enter();
+    QStringList boxes;
+    userActions::answerMessageBox(QStringLiteral("OK"),
+                                  [&](QMessageBox *box) { boxes << box->text(); });
+    const MemoryUse before = memoryUse();
+    QElapsedTimer wall;
+    wall.start();
+    auto window = std::make_unique<TfrmBacktr>();
+    EXPECT_LT(wall.elapsed(), 3000);
+    const MemoryUse after = memoryUse();
+    userActions::cancelPending();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(TileSet[0].width(), 12000);
+    EXPECT_EQ(TileSet[0].canvas().size(), QSize(25, 25));
+    EXPECT_TRUE(window->btnStart->isEnabled()) << "the board is drawn and the walk can start";
+    EXPECT_LT(after.peakVirtual - before.peakVirtual, qint64(64) << 20);
 }

@@ -18,7 +18,6 @@ using runview::RunState;
 using runview::Search;
 
 constexpr std::uint8_t freeCode = ' ';
-constexpr std::uint8_t wallCode = '#';
 constexpr std::uint8_t exitCode = 'X';
 constexpr std::uint8_t markCode = 'o';
 

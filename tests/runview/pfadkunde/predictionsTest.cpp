@@ -292,10 +292,12 @@ TEST_F(Predictions, AtAnExitTheMainWindowsKeysAnswerAndOpenTheGateOnlyAfterwards
             pressOption(q.answer);
             return;
         }
+        // The question opens with the stop; the user meets it once the gate shows as well.
+        if (!window->panTor->isVisible())
+            return;
         ++exitQuestions;
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-        ASSERT_TRUE(window->panTor->isVisible());
         // Space is the gate's key; it waits for the answer, as does a letter of no option.
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_X})
             userActions::typeKey(key);
