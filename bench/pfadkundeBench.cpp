@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -130,8 +131,9 @@ double reportMaze(TfrmPfadkunde &window, int runs)
     return 1000 * clockWall / mazeSteps;
 }
 
-// The same runs with the window "Ablauf" open beside the board, updated at every pause and stop.
-void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
+// The same runs with the window "Ablauf" open beside the board on one of its pages, updated at
+// every pause and stop.
+void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs, const QString &page)
 {
     window.Ablauf->open();
     if (!QTest::qWaitFor([&window] {
@@ -141,31 +143,40 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs)
                             QStringLiteral("**the window did not open**"));
         return;
     }
+    QTabWidget *tabs = window.Ablauf->window()->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == page)
+            tabs->setCurrentIndex(i);
+    }
+    const QString shown = page == QStringLiteral("Programm")
+        ? QStringLiteral("the window Ablauf open")
+        : QStringLiteral("the window Ablauf open on its page %1").arg(page);
     const std::vector<MazeRun> real = repeatMaze(window, false, runs);
     const std::vector<MazeRun> onClock = repeatMaze(window, true, runs);
     const bool followed = window.Ablauf->model().counters().pauses == mazeSteps;
     bench::printLookBack(QStringLiteral("Pfadkunde maze"), *window.Ablauf);
     window.Ablauf->window()->close();
     if (real.size() != std::size_t(runs) || onClock.size() != std::size_t(runs) || !followed) {
-        bench::printFailure(QStringLiteral("Pfadkunde maze run with Ablauf open"),
+        bench::printFailure(QStringLiteral("Pfadkunde maze run with %1").arg(shown),
                             QStringLiteral("**the run failed**"));
         return;
     }
     const double minimalMs = mazeSteps * 1.0;
     const double ratio = bench::medianOf(wallTimes(real)) / minimalMs;
-    bench::print(
-        {QStringLiteral("Pfadkunde maze run at pause 0 with the window Ablauf open, gates opened "
-                        "at once (median of %1)")
-             .arg(runs),
-         QStringLiteral("%1 ms = %2 × %3 ms")
-             .arg(bench::fixed(bench::medianOf(wallTimes(real)), 1), bench::fixed(ratio),
-                  bench::fixed(minimalMs, 0)),
-         QStringLiteral("—"), QStringLiteral("≤ 1.05 × sum of minimal pauses"),
-         bench::verdict(ratio <= 1.05)});
+    bench::print({QStringLiteral(
+                      "Pfadkunde maze run at pause 0 with %1, gates opened at once (median of %2)")
+                      .arg(shown)
+                      .arg(runs),
+                  QStringLiteral("%1 ms = %2 × %3 ms")
+                      .arg(bench::fixed(bench::medianOf(wallTimes(real)), 1), bench::fixed(ratio),
+                           bench::fixed(minimalMs, 0)),
+                  QStringLiteral("—"), QStringLiteral("≤ 1.05 × sum of minimal pauses"),
+                  bench::verdict(ratio <= 1.05)});
     const double openStepUs = 1000 * bench::medianOf(wallTimes(onClock)) / mazeSteps;
-    bench::printViewCost(QStringLiteral("Pfadkunde maze run on a bench clock, the window Ablauf "
-                                        "open / closed: time per drawing step beyond the pause, "
-                                        "µs; the view's cost per step"),
+    bench::printViewCost(QStringLiteral("Pfadkunde maze run on a bench clock, %1 / closed: time "
+                                        "per drawing step beyond the pause, µs; the view's cost "
+                                        "per step")
+                             .arg(shown),
                          openStepUs, closedStepUs);
 }
 
@@ -241,7 +252,9 @@ int main(int argc, char **argv)
     }
     const double closedStepUs = reportMaze(window, options.runs());
     reportQueens(window, options.runs());
-    if (closedStepUs >= 0)
-        reportMazeWithView(window, options.runs(), closedStepUs);
+    if (closedStepUs >= 0) {
+        reportMazeWithView(window, options.runs(), closedStepUs, QStringLiteral("Programm"));
+        reportMazeWithView(window, options.runs(), closedStepUs, QStringLiteral("Aufrufbaum"));
+    }
     return 0;
 }

@@ -108,6 +108,7 @@ void TfrmBacktr::CreateRunView()
                                                  TileSize);
                               ExitNumbers->setNumbers(Cells);
                           }});
+    CreateBoardMarks();
 }
 
 void TfrmBacktr::FormCloseQuery(QObject *, bool &CanClose)

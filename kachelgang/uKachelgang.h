@@ -19,6 +19,8 @@ struct Board;
 } // namespace runview
 
 namespace platform {
+class CellMarks;
+class WindowZoom;
 class BitButton;
 class Image;
 class Label;
@@ -63,6 +65,10 @@ public:
     platform::Label *Copyright;
     // The window "Ablauf", which follows the walk's recursion; F2 opens it.
     runview::RunView *Ablauf;
+    // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
+    platform::CellMarks *Koordinaten;
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
+    platform::WindowZoom *Zoom;
 
     // The tile board; cells are addressed column first.
     void DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile);
@@ -88,4 +94,5 @@ public:
 private:
     void CreateControls();
     void CreateRunView();
+    void CreateBoardMarks();
 };

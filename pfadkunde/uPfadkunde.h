@@ -19,6 +19,8 @@ struct Board;
 } // namespace runview
 
 namespace platform {
+class CellMarks;
+class WindowZoom;
 class Image;
 class Label;
 class ListBox;
@@ -75,6 +77,10 @@ public:
     runview::RunView *Ablauf;
     // The maze of the user's own: the editor, its file, and its tab "Labyrinth" in "Ablauf".
     OwnMaze *Labyrinth = nullptr;
+    // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
+    platform::CellMarks *Koordinaten;
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
+    platform::WindowZoom *Zoom;
 
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);
@@ -130,4 +136,5 @@ private:
     void CreateQueensChoice();
     void CreateMenus();
     void CreateRunView();
+    void CreateBoardMarks();
 };

@@ -133,6 +133,7 @@ void TfrmPfadkunde::CreateRunView()
                                   Cells << Anzeigefeld->cellRect(Exit.col, Exit.row);
                               ExitNumbers->setNumbers(Cells);
                           }});
+    CreateBoardMarks();
 }
 
 void TfrmPfadkunde::CreateButtonBar()

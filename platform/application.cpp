@@ -9,7 +9,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace platform {
@@ -69,11 +71,19 @@ void Application::prepare()
         return;
     s_prepared = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Where the few settings a user makes are kept (the zoom).
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QStringLiteral("Torvelin"));
     // The programs end through terminate(), like a main window's close; never by a window
     // vanishing.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     installAccessibility();
+    // Qt's own dialogs (files, printing) speak German like the rest of the programs.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     qApp->installEventFilter(new QuitGuard(qApp));
     keepCloseRequestsBehindModalBoxes();
     // The main loop is about to sleep only when no run is on the stack: the moment to end.

@@ -25,7 +25,7 @@ namespace platform {
 
 namespace {
 
-constexpr SideWindowSize helpSize {520, 360, 480};
+constexpr SideWindowSize helpSize {520, 240, 480};
 
 QPointer<HelpViewer> s_viewer;
 
@@ -256,11 +256,6 @@ void HelpViewer::tellWhatIsShown()
 void HelpViewer::placeBesideOwner(QWidget *owner)
 {
     moveBeside(this, owner, helpSize);
-}
-
-QRect HelpViewer::placeBeside(const QRect &owner, const QRect &screen)
-{
-    return platform::placeBeside(owner, screen, helpSize);
 }
 
 } // namespace platform

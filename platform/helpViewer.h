@@ -39,10 +39,6 @@ public:
     QString shownText() const;
     QTextBrowser *browser() const { return m_browser; }
 
-    // Right of the owner if there is room on the screen, else left of it, else over it at an
-    // offset.
-    static QRect placeBeside(const QRect &owner, const QRect &screen);
-
 protected:
     void hideEvent(QHideEvent *event) override;
 

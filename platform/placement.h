@@ -1,7 +1,10 @@
-// Where a window of the program's own goes when it opens: beside the window it belongs to.
+// Where a window of the program's own goes when it opens: beside the window it belongs to and
+// beside the other windows already open there, on the screen's free area.
 #pragma once
 
 #include <QRect>
+
+#include <vector>
 
 class QWidget;
 
@@ -10,15 +13,37 @@ namespace platform {
 struct SideWindowSize
 {
     int width; // wanted
-    int narrowest; // below this it goes over the owner instead
+    int narrowest; // below this it does not go beside the others
     int lowest; // least height; otherwise as high as the owner
 };
 
-// Right of the owner if there is room on the screen, else left of it, else over it at an offset
-// that keeps the owner's corner in sight. All rectangles are frames, in screen coordinates.
-QRect placeBeside(const QRect &owner, const QRect &screen, const SideWindowSize &size);
+struct OpenSideWindow
+{
+    QRect frame;
+    SideWindowSize size;
+};
 
-// Moves and sizes `window` so that its frame lies beside `owner`'s on the owner's screen.
-void moveBeside(QWidget *window, const QWidget *owner, const SideWindowSize &size);
+// Where the opening window goes, and where the owner and the open side windows go to make room.
+struct Placement
+{
+    QRect window;
+    QRect owner;
+    std::vector<QRect> open;
+};
+
+// In free room beside the owner and the open side windows if there is enough; else the owner moves
+// aside and the row of windows is laid out anew, the side windows narrower down to their
+// narrowest; else the new window lies over the other side windows, and only when the owner leaves
+// no room at all, over the owner at an offset that keeps its corner in sight. All rectangles are
+// frames, in screen coordinates.
+Placement placeBeside(const QRect &owner, const std::vector<OpenSideWindow> &open,
+                      const QRect &screen, const SideWindowSize &size);
+
+// Moves and sizes `window` so that its frame lies beside `owner`'s on the owner's screen, moving
+// the owner and the side windows placed here before where they must make room.
+void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size);
+
+// Gives a shown window this frame, and keeps it there while the window system settles it.
+void placeFrame(QWidget *window, const QRect &frame);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -41,6 +42,9 @@ void LineList::setLine(int index, const QString &text)
     if (index == count()) {
         m_lines.push_back({text, QStaticText(text)});
         m_lines.back().laidOut.setTextFormat(Qt::PlainText);
+        fitFont();
+        if (m_showsAllRows)
+            updateGeometry();
         tellCountChanged();
         return;
     }
@@ -49,6 +53,7 @@ void LineList::setLine(int index, const QString &text)
         return;
     entry.text = text;
     entry.laidOut.setText(text);
+    fitFont();
     updateRow(index);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -62,9 +67,12 @@ void LineList::truncate(int newCount)
     if (newCount < 0 || newCount >= count())
         return;
     m_lines.resize(std::size_t(newCount));
-    if (m_marked >= newCount)
+    const bool chosenGone = m_marked >= newCount;
+    if (chosenGone)
         m_marked = -1;
     tellCountChanged();
+    if (chosenGone && m_choosable)
+        emit chosen(-1);
 }
 
 void LineList::setMarked(int index)
@@ -79,13 +87,15 @@ void LineList::setMarked(int index)
 
 QSize LineList::sizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 40, rowHeight() * 16};
+    return {fontMetrics().averageCharWidth() * 40,
+            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 16};
 }
 
 QSize LineList::minimumSizeHint() const
 {
     // Four rows leave room for the timeline and the other views in a window on a low screen.
-    return {fontMetrics().averageCharWidth() * 20, rowHeight() * 4};
+    return {fontMetrics().averageCharWidth() * 20,
+            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 4};
 }
 
 int LineList::rowHeight() const
@@ -113,9 +123,57 @@ QRect LineList::rowRect(int index) const
     return {0, row * rowHeight(), width(), rowHeight()};
 }
 
+void LineList::setShowsAllRows(bool all)
+{
+    m_showsAllRows = all;
+    setSizePolicy(sizePolicy().horizontalPolicy(),
+                  all ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    updateGeometry();
+}
+
+void LineList::setShrinksToFit(int smallestPixelSize)
+{
+    m_smallestPixelSize = smallestPixelSize;
+    fitFont();
+}
+
+void LineList::fitFont()
+{
+    QFont fitted = font();
+    if (m_smallestPixelSize > 0 && fitted.pixelSize() > 0) {
+        const QFontMetrics metrics(fitted);
+        int widest = 0;
+        for (const Line &entry : m_lines)
+            widest = std::max(widest, metrics.horizontalAdvance(entry.text));
+        const int room = width() - 2 * margin;
+        if (widest > room && room > 0)
+            fitted.setPixelSize(std::max(m_smallestPixelSize, fitted.pixelSize() * room / widest));
+    }
+    if (fitted != m_drawnFont) {
+        m_drawnFont = fitted;
+        update();
+    }
+}
+
+void LineList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitFont();
+        updateGeometry();
+    }
+}
+
+void LineList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitFont();
+}
+
 void LineList::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    painter.setFont(m_drawnFont);
     painter.fillRect(event->rect(), palette().base());
     const int first = firstShown();
     const int last = std::min(count(), first + shownRows() + 1);
@@ -138,8 +196,45 @@ void LineList::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void LineList::mousePressEvent(QMouseEvent *event)
+{
+    const int index = firstShown() + event->position().toPoint().y() / rowHeight();
+    if (m_choosable && event->button() == Qt::LeftButton && index < count())
+        choose(index);
+    QWidget::mousePressEvent(event);
+}
+
+void LineList::choose(int index)
+{
+    setMarked(index);
+    showRow(index);
+    emit chosen(index);
+}
+
+void LineList::showRow(int index)
+{
+    const int first = firstShown();
+    const int rows = shownRows();
+    int top = first;
+    if (index < first)
+        top = index;
+    else if (index >= first + rows)
+        top = index - rows + 1;
+    if (top == first)
+        return;
+    m_back = m_followsEnd ? std::max(0, count() - rows - top) : top;
+    update();
+}
+
 void LineList::keyPressEvent(QKeyEvent *event)
 {
+    if (m_choosable && count() > 0
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        choose(m_marked < 0 ? count() - 1 : std::clamp(m_marked + step, 0, count() - 1));
+        event->accept();
+        return;
+    }
     const int sign = m_followsEnd ? 1 : -1;
     switch (event->key()) {
     case Qt::Key_Up:

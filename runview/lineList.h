@@ -2,6 +2,7 @@
 // many times a second. Screen readers get it as a list of items.
 #pragma once
 
+#include <QFont>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,13 @@ public:
     void setMarked(int index);
     // When the entries do not all fit, show the last ones; the wheel and the arrow keys look back.
     void setFollowsEnd(bool follows) { m_followsEnd = follows; }
+    // When an entry is wider than the list, draw all in a smaller font, down to this pixel size,
+    // so that a narrow window still shows whole lines.
+    void setShrinksToFit(int smallestPixelSize);
+    // Always as high as all its entries, in the font it has now.
+    void setShowsAllRows(bool all);
+    // Lets the user choose an entry with a click or the arrow keys; it is then marked.
+    void setChoosable(bool choosable) { m_choosable = choosable; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,8 +43,15 @@ public:
     int shownRows() const;
     QRect rowRect(int index) const;
 
+signals:
+    // An entry was chosen, or -1 when the chosen one went away.
+    void chosen(int index);
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -50,11 +65,18 @@ private:
     void scrollBack(int rows);
     void updateRow(int index);
     void tellCountChanged();
+    void fitFont();
+    void choose(int index);
+    void showRow(int index);
 
     std::vector<Line> m_lines;
     int m_marked = -1;
     bool m_followsEnd = false;
     int m_back = 0;
+    int m_smallestPixelSize = 0;
+    bool m_choosable = false;
+    bool m_showsAllRows = false;
+    QFont m_drawnFont;
 };
 
 } // namespace runview

@@ -8,7 +8,8 @@ namespace runview {
 
 namespace {
 
-constexpr int boxSize = 20;
+// Small enough that the fifteen sums of eight queens fit a narrow window.
+constexpr int boxSize = 17;
 constexpr int boxGap = 2;
 constexpr int mostBoxes = 15;
 

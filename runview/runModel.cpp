@@ -1,6 +1,8 @@
 // How the traces move the run's state on and into its record, and stepping.
 #include "runModel.h"
 
+#include "callTree.h"
+
 #include <algorithm>
 
 namespace runview {
@@ -22,14 +24,18 @@ Event eventAt(Event::Kind kind, std::int32_t row, std::int32_t col, std::uint8_t
 
 } // namespace
 
-RunModel::RunModel(std::function<Search()> chosenSearch) : m_chosenSearch(std::move(chosenSearch))
+RunModel::RunModel(std::function<Search()> chosenSearch)
+    : m_chosenSearch(std::move(chosenSearch)), m_callTree(std::make_unique<CallTree>())
 {
     m_state.calls.reserve(usualDepth);
 }
 
+RunModel::~RunModel() = default;
+
 void RunModel::take(const Event &event)
 {
     m_record.add(event, m_state);
+    m_callTree->take(event, m_record.lastStep());
     m_changedFrom = std::min(m_changedFrom, m_state.apply(event));
 }
 
@@ -44,6 +50,7 @@ void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
     m_state.board = board;
     m_state.queens = QueensMarkers(queens);
     m_record.clear(m_stepLimit);
+    m_callTree->beginRun(search, queens);
     m_changedFrom = 0;
     // The board the new run finds is the one to show again.
     if (lookedBack && leavePast)

@@ -7,14 +7,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace runview {
+
+class CallTree;
 
 class RunModel
 {
 public:
     // `chosenSearch` tells which search the program would run next, shown before the first run.
     explicit RunModel(std::function<Search()> chosenSearch = {});
+    ~RunModel();
     RunModel(const RunModel &) = delete;
     RunModel &operator=(const RunModel &) = delete;
 
@@ -47,6 +51,8 @@ public:
 
     // Every step of the latest run, kept until the next run begins.
     const RunRecord &record() const { return m_record; }
+    // Every call of the latest run as a tree, kept until the next run begins.
+    CallTree &callTree() { return *m_callTree; }
     // The limit of the next run's record.
     void setStepLimit(std::size_t limit) { m_stepLimit = limit; }
 
@@ -95,6 +101,7 @@ private:
     std::function<Search()> m_chosenSearch;
     RunState m_state;
     RunRecord m_record;
+    std::unique_ptr<CallTree> m_callTree;
     std::size_t m_stepLimit = RunRecord::defaultStepLimit;
     std::size_t m_changedFrom = 0;
     bool m_lookingBack = false;

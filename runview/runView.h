@@ -9,17 +9,21 @@
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
+class QCheckBox;
 class QWidget;
 
 namespace runview {
 
 class QuestionPanel;
 class RunWindow;
+class WorksheetActions;
 
 class RunView : public QObject
 {
@@ -38,6 +42,15 @@ public:
     void setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader = {});
     // The pause of a replay, in milliseconds: the program's step pause.
     void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
+    // The program's board as it looks now, for "Bild speichern …" and "Drucken …" (Ctrl+S, Ctrl+P
+    // in both windows); without it the whole main window is pictured.
+    void setBoardPicture(std::function<QPixmap()> picture);
+    // How the program numbers its board's rows and columns ("Koordinaten" in the window) and
+    // outlines the cell of the open call chosen in the window (none: nullopt).
+    void setBoardMarks(std::function<void(bool numbered)> numbers,
+                       std::function<void(std::optional<Cell>)> outline);
+    WorksheetActions *worksheet() const { return m_worksheet; }
+
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
     void open();
@@ -52,6 +65,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addBoardControls();
+    void outlineChosenCall();
+
     QWidget *m_owner;
     RunModel m_model;
     LookBack m_lookBack;
@@ -69,6 +85,12 @@ private:
     // window system may still activate the new window by itself.
     QPointer<QWidget> m_keyboardOwner;
     QDeadlineTimer m_giveBackUntil;
+    WorksheetActions *m_worksheet;
+    std::function<QPixmap()> m_boardPicture;
+    std::function<void(bool)> m_numbers;
+    std::function<void(std::optional<Cell>)> m_outline;
+    int m_chosenCall = -1;
+    QCheckBox *m_numbered = nullptr;
 };
 
 } // namespace runview

@@ -1,6 +1,7 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
 #include "runWindow.h"
 
+#include "callTreePage.h"
 #include "lineList.h"
 #include "lookBack.h"
 #include "markerRow.h"
@@ -110,6 +111,10 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     if (auto *pages = m_tabs->findChild<QStackedWidget *>())
         pages->setAccessibleName(QStringLiteral("Ansichten"));
     m_tabs->addTab(buildProgramPage(), QStringLiteral("Programm"));
+    auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
+    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
+    addTab(callTree, QStringLiteral("Aufrufbaum"));
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
     auto *options = new QHBoxLayout(m_options);
@@ -117,6 +122,8 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     options->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
+    // Close rows, so that the window fits a projector's screen beside the board.
+    layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
     layout->addWidget(m_title);
     layout->addWidget(m_phase);
@@ -138,6 +145,7 @@ QWidget *RunWindow::buildProgramPage()
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_code->setFont(mono);
+    m_code->setShrinksToFit(9);
     m_calls->setFollowsEnd(true);
 
     auto *page = new QWidget(m_tabs);
@@ -270,6 +278,7 @@ void RunWindow::refresh()
     showMarkers();
     showStepping();
     m_timeline->refresh();
+    emit refreshed();
 }
 
 void RunWindow::stepRun()
@@ -297,7 +306,7 @@ void RunWindow::buildFor(Search search)
     m_code->setMarked(-1);
     for (const char *line : codeOf(search).lines)
         m_code->setLine(m_code->count(), QString::fromUtf8(line));
-    m_code->setFixedHeight(m_code->rowHeight() * m_code->count() + 2);
+    m_code->setShowsAllRows(true);
     const auto &kinds = countersOf(search);
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];

@@ -61,6 +61,10 @@ public:
     // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
     int counter(const QString &name) const;
 
+signals:
+    // After every refresh, for the pages that follow the run.
+    void refreshed();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

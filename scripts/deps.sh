@@ -6,6 +6,8 @@ packages=(
     # The second compiler of the clang preset, and the layout check of every C++ file.
     clang clang-format-14
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # Qt's file and print dialogs in German; pdftoppm reads the printed PDF in the tests.
+    qt6-translations-l10n poppler-utils
     libsdl2-dev
     # The platform reads the window manager's close requests from xcb.
     libxcb1-dev

@@ -198,6 +198,48 @@ xdotool key shift+Right shift+Right shift+Right
 both "$main" "$ablauf" pfadkunde-labyrinth-bearbeiten
 stop "$pid"
 
+# The page "Aufrufbaum" of "Ablauf" at the maze's second exit: opened with F2 before the start,
+# the page chosen with Ctrl+Tab, the run at pause 0, the first gate opened with Space.
+pid=$(start pfadkunde Pfadkunde)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+choose_from_auswahl "$main" 1
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+sleep 0.5
+xdotool key ctrl+Tab
+xdotool windowactivate --sync "$main"
+pfadkunde_click "$main" 260 458
+xdotool key End Home
+pfadkunde_click "$main" 52 463
+sleep 3
+xdotool key space
+sleep 3
+xdotool windowactivate --sync "$ablauf"
+shot "$ablauf" ablauf-aufrufbaum-labyrinth 1
+stop "$pid"
+
+# The same page at the seventh solution of the eight queens.
+pid=$(start pfadkunde Pfadkunde)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+choose_from_auswahl "$main" 2
+pfadkunde_click "$main" 500 406
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+sleep 0.5
+xdotool key ctrl+Tab
+xdotool windowactivate --sync "$main"
+pfadkunde_click "$main" 52 463
+sleep 1
+for _ in $(seq 6); do
+    xdotool key space
+    sleep 0.3
+done
+xdotool windowactivate --sync "$ablauf"
+shot "$ablauf" ablauf-aufrufbaum-damen 1
+stop "$pid"
+
 # Gitterzeig: the maze after "Ausgeben".
 pid=$(start gitterzeig Gitterzeig)
 w=$(window_of "$pid" Ausgabe)

@@ -389,6 +389,7 @@ def pfadkunde_steps(orca, program):
         press(gate)
     press(until(lambda: program.find("push button", "Stopp"), "Stopp after the queens"))
     until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title after Stopp")
+    tree_of_calls(orca, program)
 
     # The About box once more, from the menu.
     mark = orca.mark()
@@ -408,6 +409,39 @@ def pfadkunde_steps(orca, program):
 
     told_as_often_as_shown(orca, {EXIT_MESSAGE: 4, END_MESSAGE: 1, SOLUTION_MESSAGE.format(1): 1,
                                   SOLUTION_MESSAGE.format(2): 1})
+
+
+def tree_of_calls(orca, program):
+    # The window "Ablauf" opened with F2 on the main window, its page "Aufrufbaum" chosen, and
+    # the keyboard moved into the tree of the latest run from the tab with Tab alone.
+    xdotool("key", "F2")
+    tab = until(lambda: program.find("page tab", "Aufrufbaum"), "the tab Aufrufbaum")
+    press(tab)
+    tree = until(lambda: program.find("tree", "Aufrufbaum"), "the tree of calls")
+    mark = orca.mark()
+
+    def focus_in_tree():
+        if tree.getState().contains(pyatspi.STATE_FOCUSED):
+            return True
+        xdotool("key", "Tab")
+        time.sleep(0.2)
+        return False
+    until(focus_in_tree, "the keyboard in the tree")
+    orca.wait_for(["Aufrufbaum tree"], mark, "the focus in the tree")
+    time.sleep(0.5)
+    # Each call read with its open state and its level; Right opens a call, and Right again goes
+    # into it.
+    steps = [(["Down"], ["Versuche(2) nach Dame (1, 1): Sackgasse collapsed", "Ebene 2"]),
+             (["Right", "Right"],
+              ["Versuche(3) nach Dame (2, 3): Spalten 2 und 4 bedroht", "Ebene 3"]),
+             (["Left"], ["Versuche(2) nach Dame (1, 1): Sackgasse expanded", "Ebene 2"]),
+             (["Up"], ["Versuche(1): 2 Lösungen darunter expanded", "Ebene 1"])]
+    for keys, texts in steps:
+        mark = orca.mark()
+        for key in keys:
+            xdotool("key", key)
+            time.sleep(0.3)
+        orca.wait_for(texts, mark, f"the tree after {' '.join(keys)}")
 
 
 def told_as_often_as_shown(orca, times):

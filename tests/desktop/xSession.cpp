@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -29,16 +30,18 @@ int ignoreXErrors(Display *, XErrorEvent *)
 }
 
 // Starts Xvfb and returns its process and the display number it chose, or -1.
-std::pair<pid_t, int> startServer()
+std::pair<pid_t, int> startServer(QSize size)
 {
+    const std::string screen
+        = std::to_string(size.width()) + "x" + std::to_string(size.height()) + "x24";
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return {-1, -1};
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten",
+               "tcp", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -83,9 +86,9 @@ std::vector<Item> property(Display *display, XWindow window, Atom name, Atom typ
 
 } // namespace
 
-XSession::XSession()
+XSession::XSession(QSize size)
 {
-    const auto [server, number] = startServer();
+    const auto [server, number] = startServer(size);
     if (number < 0)
         return;
     m_server = server;
@@ -115,52 +118,124 @@ XSession::~XSession()
 
 bool XSession::startWindowManager()
 {
-    const QByteArray display = "DISPLAY=" + m_name.toLatin1();
-    m_windowManager = fork();
-    if (m_windowManager == 0) {
-        putenv(const_cast<char *>(display.constData()));
-        execlp("openbox", "openbox", static_cast<char *>(nullptr));
+    // The environment is made before the fork: the child of a process with threads may only exec.
+    QByteArray display = "DISPLAY=" + m_name.toLatin1();
+    std::vector<char *> environment {display.data()};
+    for (char **e = environ; *e; ++e) {
+        if (strncmp(*e, "DISPLAY=", 8) != 0)
+            environment.push_back(*e);
+    }
+    environment.push_back(nullptr);
+    char *const arguments[]
+        = {const_cast<char *>("openbox"), const_cast<char *>("--sm-disable"), nullptr};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execvpe("openbox", arguments, environment.data());
         _exit(127);
     }
+    m_windowManager = pid;
+    // Up once it names itself on the root window as the EWMH asks.
     QElapsedTimer waited;
     waited.start();
-    while (rootWindows("_NET_SUPPORTING_WM_CHECK").empty()) {
-        if (waited.elapsed() > 10000)
+    while (waited.elapsed() < 10000) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        const bool named = XGetWindowProperty(m_display, DefaultRootWindow(m_display),
+                                              atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
+                                              XA_WINDOW, &type, &format, &count, &after, &data)
+                == Success
+            && data && count == 1;
+        if (data)
+            XFree(data);
+        if (named)
+            return true;
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            m_windowManager = -1;
             return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return true;
+    return false;
 }
 
-std::vector<XWindow> XSession::rootWindows(const char *property) const
+void XSession::addPanel(int height)
+{
+    const Window root = DefaultRootWindow(m_display);
+    const int width = DisplayWidth(m_display, DefaultScreen(m_display));
+    const int screenHeight = DisplayHeight(m_display, DefaultScreen(m_display));
+    m_panel = XCreateSimpleWindow(m_display, root, 0, screenHeight - height, unsigned(width),
+                                  unsigned(height), 0, 0, 0x303030);
+    const Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(m_display, m_panel, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each edge's stretch.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(m_display, m_panel, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(strut), 12);
+    XChangeProperty(m_display, m_panel, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(strut), 4);
+    XMapWindow(m_display, m_panel);
+    XSync(m_display, False);
+    QElapsedTimer waited;
+    waited.start();
+    while (workArea().height() > screenHeight - height && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void XSession::setDotsPerInch(int dpi)
+{
+    const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    XChangeProperty(m_display, DefaultRootWindow(m_display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(resources.data()),
+                    int(resources.size()));
+    XSync(m_display, False);
+}
+
+QRect XSession::workArea() const
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    std::vector<XWindow> windows;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom(property), 0, 1024, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data)
+    QRect area(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+               DisplayHeight(m_display, DefaultScreen(m_display)));
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom("_NET_WORKAREA"), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
-        && data && format == 32) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        windows.assign(values, values + count);
+        && data && format == 32 && count >= 4) {
+        const auto *values = reinterpret_cast<const long *>(data);
+        area = QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
     }
     if (data)
         XFree(data);
-    return windows;
+    return area;
 }
 
-std::vector<XWindow> XSession::stackingOrder() const
+QRect XSession::frame(XWindow window) const
 {
-    return rootWindows("_NET_CLIENT_LIST_STACKING");
-}
-
-XWindow XSession::activeWindow() const
-{
-    const std::vector<XWindow> active = rootWindows("_NET_ACTIVE_WINDOW");
-    return active.empty() ? 0 : active.front();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QMargins extents;
+    if (XGetWindowProperty(m_display, window, atom("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count == 4) {
+        const auto *values = reinterpret_cast<const long *>(data);
+        extents = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+    }
+    if (data)
+        XFree(data);
+    return geometry(window).marginsAdded(extents);
 }
 
 unsigned long XSession::atom(const char *name) const
@@ -185,6 +260,34 @@ void XSession::takeEvents(int waitMs)
     }
 }
 
+std::vector<XWindow> XSession::shownWindows() const
+{
+    std::vector<XWindow> shown = m_mapped;
+    if (m_windowManager <= 0)
+        return shown;
+    // A window manager maps its frames on the root; the programs' windows are in its list.
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom("_NET_CLIENT_LIST"), 0,
+                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto *clients = reinterpret_cast<const Window *>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            XWindowAttributes attributes {};
+            if (XGetWindowAttributes(m_display, clients[i], &attributes)
+                && attributes.map_state == IsViewable)
+                shown.push_back(clients[i]);
+        }
+    }
+    if (data)
+        XFree(data);
+    return shown;
+}
+
 std::optional<long> XSession::windowPid(XWindow window) const
 {
     const auto pid
@@ -198,15 +301,7 @@ XWindow XSession::waitForWindow(pid_t pid, const std::function<bool(XWindow)> &m
     waited.start();
     do {
         takeEvents(5);
-        std::vector<XWindow> candidates = m_mapped;
-        // Under a window manager the clients lie inside its frames.
-        for (XWindow w : rootWindows("_NET_CLIENT_LIST")) {
-            XWindowAttributes attributes {};
-            if (XGetWindowAttributes(m_display, w, &attributes)
-                && attributes.map_state == IsViewable)
-                candidates.push_back(w);
-        }
-        for (XWindow w : candidates) {
+        for (XWindow w : shownWindows()) {
             if (windowPid(w) == pid && match(w))
                 return w;
         }
@@ -220,10 +315,8 @@ bool XSession::waitForUnmap(XWindow window, int timeoutMs)
     waited.start();
     do {
         takeEvents(5);
-        XWindowAttributes attributes {};
-        const bool viewable = XGetWindowAttributes(m_display, window, &attributes)
-            && attributes.map_state == IsViewable;
-        if (std::find(m_mapped.begin(), m_mapped.end(), window) == m_mapped.end() && !viewable)
+        const std::vector<XWindow> shown = shownWindows();
+        if (std::find(shown.begin(), shown.end(), window) == shown.end())
             return true;
     } while (waited.elapsed() < timeoutMs);
     return false;
@@ -381,4 +474,35 @@ QImage XSession::icon(XWindow window) const
     if (data)
         XFree(data);
     return result;
+}
+
+std::vector<XWindow> XSession::rootWindows(const char *property) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<XWindow> windows;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom(property), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        windows.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return windows;
+}
+
+std::vector<XWindow> XSession::stackingOrder() const
+{
+    return rootWindows("_NET_CLIENT_LIST_STACKING");
+}
+
+XWindow XSession::activeWindow() const
+{
+    const std::vector<XWindow> active = rootWindows("_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
 }

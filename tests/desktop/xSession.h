@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -21,17 +22,26 @@ using XWindow = unsigned long;
 class XSession
 {
 public:
-    // Starts Xvfb on a display number of its choosing; isUp() tells whether that worked.
-    XSession();
+    // Starts Xvfb with a screen of `size` on a display number of its choosing; isUp() tells
+    // whether that worked.
+    explicit XSession(QSize size = {1024, 768});
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
 
     bool isUp() const { return m_display != nullptr; }
-    // Starts openbox on the display and waits until it manages windows; false if it did not.
-    // Windows are then found among the clients it manages, inside its frames.
-    bool startWindowManager();
     QString displayName() const { return m_name; }
+
+    // What a desktop adds, for the programs started afterwards: the window manager openbox
+    // (false if it did not come up), a panel along the bottom edge that the window manager
+    // keeps free, and the display scale that Xft.dpi tells (144 for 1.5).
+    bool startWindowManager();
+    void addPanel(int height);
+    void setDotsPerInch(int dpi);
+    // The screen's free area, as the window manager tells it (_NET_WORKAREA).
+    QRect workArea() const;
+    // The window with the frame the window manager gave it (_NET_FRAME_EXTENTS).
+    QRect frame(XWindow window) const;
 
     // The first window of `pid` now mapped for which `match` holds, waiting for it up to
     // `timeoutMs`; 0 if none came.
@@ -80,12 +90,15 @@ public:
 private:
     void takeEvents(int waitMs);
     std::optional<long> windowPid(XWindow window) const;
+    // The windows mapped now: on the root, and the window manager's clients in their frames.
+    std::vector<XWindow> shownWindows() const;
     unsigned long atom(const char *name) const;
 
     std::vector<XWindow> rootWindows(const char *property) const;
 
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
+    XWindow m_panel = 0;
     Display *m_display = nullptr;
     QString m_name;
     std::vector<XWindow> m_mapped;

@@ -430,29 +430,6 @@ TEST_F(HelpViewerTest, LinksBetweenTopicsWorkAndNothingOutsideIsOpenedOrFetched)
     EXPECT_LT(page.toByteArray().size(), 1024);
 }
 
-TEST(HelpViewerPlacement, BesideTheOwnerWhereThereIsRoom)
-{
-    struct Case
-    {
-        const char *where;
-        QRect owner;
-        QRect expected;
-    };
-    const QRect screen(0, 0, 1920, 1080);
-    const Case cases[] = {
-        {"right", {640, 277, 640, 525}, {1288, 277, 520, 525}},
-        {"left, no room on the right", {1200, 100, 640, 525}, {672, 100, 520, 525}},
-        {"narrower on the wider side", {420, 100, 1000, 525}, {1428, 100, 492, 525}},
-        {"over it at an offset", {300, 100, 1300, 525}, {348, 148, 520, 525}},
-        {"kept on the screen", {0, 900, 1880, 400}, {48, 600, 520, 480}},
-        {"at least the minimum height", {10, 10, 200, 100}, {218, 10, 520, 480}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.where);
-        EXPECT_EQ(platform::HelpViewer::placeBeside(c.owner, screen), c.expected);
-    }
-}
-
 TEST_F(HelpViewerTest, TheGeneratedHelpFileHasAllThreeTopics)
 {
     const QString path = QCoreApplication::applicationDirPath()

@@ -1,6 +1,7 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
+#include "callTreePage.h"
 #include "lineList.h"
 #include "markerRow.h"
 #include "runWindow.h"
@@ -11,7 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
@@ -123,6 +127,66 @@ inline void pressF2(QWidget *window)
     if (!target || target->window() != window)
         target = window;
     QTest::keyClick(target, Qt::Key_F2);
+}
+
+// Clicks the tab "Aufrufbaum" and gives its page, or nullptr when there is no such tab.
+inline runview::CallTreePage *showTreePage(runview::RunWindow *view)
+{
+    QTabWidget *tabs = view->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) != QStringLiteral("Aufrufbaum"))
+            continue;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        return qobject_cast<runview::CallTreePage *>(tabs->currentWidget());
+    }
+    return nullptr;
+}
+
+// Every node of the tree below `parent` as the view's model gives it, indented by its level.
+inline void collectTree(const QAbstractItemModel *model, const QModelIndex &parent, int level,
+                        QStringList &lines)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        lines << QString(2 * level, u' ') + index.data().toString();
+        collectTree(model, index, level + 1, lines);
+    }
+}
+
+// The list of calls follows the run a moment later than the drawing; waits for it.
+inline bool listCaughtUp(const runview::CallTreePage *page)
+{
+    return QTest::qWaitFor([page] { return !page->listPending(); });
+}
+
+inline QStringList treeLines(const runview::CallTreePage *page)
+{
+    QStringList lines;
+    if (!listCaughtUp(page))
+        return lines;
+    collectTree(page->treeView()->model(), {}, 0, lines);
+    return lines;
+}
+
+// The selected node's text, and whether every call above it is open in the view.
+struct ShownNode
+{
+    QString text;
+    bool pathOpen = false;
+};
+
+inline ShownNode shownNode(const runview::CallTreePage *page)
+{
+    if (!listCaughtUp(page))
+        return {};
+    const QTreeView *tree = page->treeView();
+    const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
+    if (selected.size() != 1)
+        return {};
+    bool open = true;
+    for (QModelIndex up = selected.front().parent(); up.isValid(); up = up.parent())
+        open = open && tree->isExpanded(up);
+    return {selected.front().data().toString(), open};
 }
 
 } // namespace shownView

@@ -250,3 +250,25 @@ TEST_F(WalkView, EveryStopAndASampleOfPausesLookAsTheyDidLiveOnThePicture)
     // The walk reads Board, which the look back leaves as the walk left it.
     EXPECT_TRUE(window->CellIs(1, 1, tiMark));
 }
+
+TEST_F(WalkView, TheTreeOfCallsHas469CallsAndShowsTheExitAtTheStop)
+{
+    TestClock clock;
+    openView();
+    runview::CallTreePage *page = shownView::showTreePage(view());
+    ASSERT_NE(page, nullptr);
+    shownView::ShownNode atExit;
+    walk([&] { atExit = shownView::shownNode(page); });
+    EXPECT_EQ(atExit.text, QStringLiteral("Suche(19, 6): Ausgang 1"));
+    EXPECT_TRUE(atExit.pathOpen);
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    const QStringList lines = shownView::treeLines(page);
+    EXPECT_EQ(lines.size(), 469);
+    EXPECT_EQ(lines.front(), QStringLiteral("Suche(1, 1): 1 Ausgang darunter"));
+    // Every cell entered went on to four calls: 117 of them, the rest returned at once.
+    const auto wentOn = std::count_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.endsWith(QStringLiteral(": Sackgasse"))
+            || line.endsWith(QStringLiteral(" darunter"));
+    });
+    EXPECT_EQ(wentOn, 117);
+}

@@ -1,0 +1,35 @@
+// The board's numbers and outline for "Ablauf", and the board's part of a worksheet picture.
+#include "uKachelgang.h"
+
+#include "cellMarks.h"
+#include "image.h"
+#include "runView.h"
+#include "windowZoom.h"
+
+namespace {
+
+// The free strips beside the picture: 15 pixels above it, 12 on its right.
+constexpr int NumberBand = 12;
+
+} // namespace
+
+void TfrmBacktr::CreateBoardMarks()
+{
+    Zoom = new platform::WindowZoom(this, QStringLiteral("Zoom/Hauptfenster"));
+    Koordinaten = new platform::CellMarks(client(), BoardCols, BoardRows, [this](int Col, int Row) {
+        return QRect(Bildflaeche->pos() + QPoint(Col * TileSize, Row * TileSize),
+                     QSize(TileSize, TileSize));
+    });
+    Koordinaten->setBands(Qt::TopEdge, Qt::RightEdge, NumberBand);
+    // The calls read Suche(Spalte, Zeile); the cell is the same.
+    Ablauf->setBoardMarks([this](bool On) { Koordinaten->setNumbered(On); },
+                          [this](std::optional<runview::Cell> Cell) {
+                              Koordinaten->setOutlined(
+                                  Cell ? std::optional<QPoint>(QPoint(Cell->col, Cell->row))
+                                       : std::nullopt);
+                          });
+    Ablauf->setBoardPicture([this] {
+        return client()->grab(
+            Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0));
+    });
+}

@@ -1,0 +1,31 @@
+// Worksheets: a picture of windows as they are now, saved as a PNG file or printed on one page.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// The pictures side by side on white, top-aligned, at the finest pixel density among them.
+QImage pictureOf(const QList<QPixmap> &parts);
+
+// Writes `picture` as PNG into `fileName`. An existing file is replaced only by a complete new one,
+// so that a failed save leaves it as it was. Returns an empty text, or a German message that names
+// the file and what went wrong.
+QString savePng(const QImage &picture, const QString &fileName);
+
+// Draws the picture on one page of `printer`, scaled to fit and centred; a German message if the
+// printer cannot be used, else an empty text.
+QString printOnOnePage(const QImage &picture, QPrinter &printer);
+
+// The user's side of it: a German dialog asks for the file or the printer, and a failure is told
+// in a message box over `parent`.
+void askAndSave(QWidget *parent, const QImage &picture);
+void askAndPrint(QWidget *parent, const QImage &picture);
+
+} // namespace platform

@@ -1,0 +1,20 @@
+// The calls as a tree view that stays quick to paint when the calls nest 70 deep and change often.
+#pragma once
+
+#include <QTreeView>
+
+namespace runview {
+
+class CallTreeList : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit CallTreeList(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void drawBranches(QPainter *painter, const QRect &rect,
+                      const QModelIndex &index) const override;
+};
+
+} // namespace runview

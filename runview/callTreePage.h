@@ -1,0 +1,69 @@
+// The page "Aufrufbaum" of the window "Ablauf": the tree's shape above, the calls as a tree below.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QModelIndex;
+class QTreeView;
+
+namespace runview {
+
+class CallTree;
+class CallTreeModel;
+class LookBack;
+class CallTreeShape;
+
+class CallTreePage : public QWidget
+{
+    Q_OBJECT
+public:
+    // The call shown is that of the step `lookBack` shows, or the innermost open one.
+    CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *parent = nullptr);
+
+    // Shows the calls so far, with the call of the step shown selected; nothing while hidden.
+    // The drawing follows at once, the list of calls at most a few times a second.
+    void refresh();
+
+    // True while the list waits to show what the drawing shows already.
+    bool listPending() const { return m_listLater.isActive(); }
+
+    CallTreeShape *shape() const { return m_shape; }
+    QTreeView *treeView() const { return m_view; }
+    CallTreeModel *model() const { return m_model; }
+    QLabel *summary() const { return m_summary; }
+
+signals:
+    // The user chose a call, in the drawing or in the tree: the step where it began.
+    void callChosen(std::size_t beginStep);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showList();
+    std::int32_t callShown() const;
+    void showCall(std::int32_t node);
+    void keepInView(const QModelIndex &index);
+    void choose(std::int32_t node);
+    QString summaryText() const;
+
+    CallTree &m_tree;
+    const LookBack &m_lookBack;
+    CallTreeModel *m_model;
+    CallTreeShape *m_shape;
+    QLabel *m_summary;
+    QTreeView *m_view;
+    QTimer m_listLater;
+    // When the list was last shown, on the tick.
+    std::uint32_t m_listShownAt = 0;
+    int m_widthForDepth = -1;
+    std::uint32_t m_openedRun = 0;
+    // Set while the page itself selects the call shown, which is no choice of the user's.
+    bool m_following = false;
+};
+
+} // namespace runview

@@ -1,0 +1,199 @@
+// The classroom's screens: on a projector, a school laptop and a full-HD screen, at display scale
+// 1 and 1.5 and with a panel, the board, "Ablauf" and the help lie on the free area side by side,
+// as the window manager frames them, and "Ablauf" is no smaller than its controls need.
+#include "runningProgram.h"
+#include "xSession.h"
+
+#include <X11/keysym.h>
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+void PrintTo(const QRect &r, std::ostream *out)
+{
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+namespace {
+
+struct Screen
+{
+    const char *name;
+    QSize size;
+    int dpi;
+    int panel;
+};
+
+const Screen screens[] = {
+    {"1280 x 720", {1280, 720}, 96, 0},
+    {"1280 x 720 with a panel", {1280, 720}, 96, 30},
+    {"1366 x 768", {1366, 768}, 96, 0},
+    {"1366 x 768 with a panel", {1366, 768}, 96, 40},
+    {"1920 x 1080", {1920, 1080}, 96, 0},
+    {"1920 x 1080 at scale 1.5", {1920, 1080}, 144, 0},
+    {"1920 x 1080 at scale 1.5 with a panel", {1920, 1080}, 144, 48},
+};
+
+const QString pfadkundeCaption
+    = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
+const QString kachelgangCaption = QStringLiteral("  Wege im Torvelin (Backtracking)");
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+class Desktop
+{
+public:
+    explicit Desktop(const Screen &screen) : m_session(screen.size)
+    {
+        if (!m_session.isUp() || !m_session.startWindowManager())
+            return;
+        m_session.setDotsPerInch(screen.dpi);
+        if (screen.panel > 0)
+            m_session.addPanel(screen.panel);
+        m_up = true;
+    }
+
+    bool isUp() const { return m_up; }
+    XSession &session() { return m_session; }
+
+    std::unique_ptr<RunningProgram> start(const char *program)
+    {
+        return std::make_unique<RunningProgram>(
+            QStringLiteral(TORVELIN_RUN_DIR "/") + QLatin1String(program), m_session.displayName());
+    }
+
+    XWindow window(const RunningProgram &program, const QString &title)
+    {
+        return m_session.waitForWindow(program.pid(),
+                                       [&](XWindow w) { return m_session.title(w) == title; });
+    }
+
+    // The frame once the window manager and the program have stopped moving it.
+    QRect settledFrame(XWindow window)
+    {
+        QRect last;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            sleepMs(150);
+            const QRect now = m_session.frame(window);
+            if (now == last || waited.elapsed() > 5000)
+                return now;
+            last = now;
+        }
+    }
+
+    // Gives a window the keyboard as a click on it does, at a place where a click does nothing.
+    void focus(XWindow window, QPoint at)
+    {
+        m_session.click(window, at);
+        sleepMs(200);
+    }
+
+    void press(unsigned long keysym) { m_session.chord({keysym}); }
+
+private:
+    XSession m_session;
+    bool m_up = false;
+};
+
+void expectSideBySide(Desktop &desktop,
+                      const std::vector<std::pair<const char *, XWindow>> &windows)
+{
+    const QRect area = desktop.session().workArea();
+    std::vector<QRect> frames;
+    for (const auto &[name, window] : windows) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, 0u);
+        frames.push_back(desktop.settledFrame(window));
+        EXPECT_TRUE(area.contains(frames.back()))
+            << "off the free area: " << testing::PrintToString(frames.back()) << " in "
+            << testing::PrintToString(area);
+        // Where the window is smaller than its layout needs, controls are cut off.
+        const std::optional<QSize> least = desktop.session().sizeHints(window).minimum;
+        if (least) {
+            const QSize size = desktop.session().geometry(window).size();
+            EXPECT_GE(size.width(), least->width());
+            EXPECT_GE(size.height(), least->height());
+        }
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            EXPECT_FALSE(frames[i].intersects(frames[j]))
+                << windows[i].first << " " << testing::PrintToString(frames[i]) << " and "
+                << windows[j].first << " " << testing::PrintToString(frames[j]);
+        }
+    }
+}
+
+} // namespace
+
+TEST(ScreenLayout, PfadkundeBoardAblaufAndHelpSideBySide)
+{
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        // "Ablauf" first and the help second, and the other way round.
+        for (const bool ablaufFirst : {true, false}) {
+            SCOPED_TRACE(ablaufFirst ? "Ablauf, then help" : "help, then Ablauf");
+            Desktop desktop(screen);
+            if (!desktop.isUp())
+                GTEST_SKIP() << "Xvfb or openbox is missing";
+            const auto program = desktop.start("pfadkunde/Pfadkunde");
+            const XWindow main = desktop.window(*program, pfadkundeCaption);
+            const XWindow about = desktop.window(*program, QStringLiteral(" "));
+            ASSERT_NE(about, 0u);
+            desktop.settledFrame(about);
+            desktop.press(XK_Return);
+            ASSERT_TRUE(desktop.session().waitForUnmap(about));
+            const QSize mainSize = desktop.session().geometry(main).size();
+            // The title screen, where a click does nothing.
+            const QPoint quiet(mainSize.width() / 2, mainSize.height() * 3 / 4);
+
+            XWindow ablauf = 0;
+            XWindow help = 0;
+            for (const bool openAblauf : {ablaufFirst, !ablaufFirst}) {
+                desktop.focus(main, quiet);
+                desktop.press(openAblauf ? XK_F2 : XK_F1);
+                XWindow &opened = openAblauf ? ablauf : help;
+                opened = desktop.session().waitForWindow(program->pid(), [&](XWindow w) {
+                    return desktop.session().title(w).startsWith(
+                        openAblauf ? QStringLiteral("Ablauf") : QStringLiteral("Hilfe"));
+                });
+                ASSERT_NE(opened, 0u) << (openAblauf ? "no Ablauf" : "no help");
+                // It takes the keyboard once it is shown; then the board gets it back.
+                desktop.settledFrame(opened);
+            }
+            expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}, {"help", help}});
+            EXPECT_EQ(desktop.session().geometry(main).size(), mainSize)
+                << "the main window keeps its size";
+        }
+    }
+}
+
+TEST(ScreenLayout, KachelgangBoardAndAblaufSideBySide)
+{
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Desktop desktop(screen);
+        if (!desktop.isUp())
+            GTEST_SKIP() << "Xvfb or openbox is missing";
+        const auto program = desktop.start("kachelgang/Kachelgang");
+        const XWindow main = desktop.window(*program, kachelgangCaption);
+        ASSERT_NE(main, 0u);
+        const QSize mainSize = desktop.settledFrame(main).size();
+        desktop.focus(main, {mainSize.width() / 2, mainSize.height() / 2});
+        desktop.press(XK_F2);
+        expectSideBySide(
+            desktop,
+            {{"board", main}, {"Ablauf", desktop.window(*program, QStringLiteral("Ablauf"))}});
+        EXPECT_EQ(desktop.session().frame(main).size(), mainSize);
+    }
+}
