@@ -111,9 +111,15 @@ void TfrmPfadkunde::CreateRunView()
         return ActiveDemo == dmQueens ? runview::Search::queens : runview::Search::maze;
     });
     // An earlier step is shown on the board without changing the cells the run reads.
-    Ablauf->setCellPainter([this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
-        Anzeigefeld->showCellAs(Col, Row, Code ? QString(QChar(Code)) : QString());
-    });
+    // A demonstration chosen meanwhile paints the board anew, so the board is read, not assumed.
+    Ablauf->setCellPainter(
+        [this](std::int32_t Row, std::int32_t Col, std::uint8_t Code) {
+            Anzeigefeld->showCellAs(Col, Row, Code ? QString(QChar(Code)) : QString());
+        },
+        [this](std::int32_t Row, std::int32_t Col) {
+            const QString Text = Anzeigefeld->shownCell(Col, Row);
+            return Text.isEmpty() ? std::uint8_t(0) : std::uint8_t(Text.at(0).unicode());
+        });
     Ablauf->setReplayPause([] { return PauseMs; });
     Labyrinth = new OwnMaze(this);
     Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));

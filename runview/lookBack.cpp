@@ -26,7 +26,7 @@ void LookBack::moveTo(std::size_t step)
         return;
     }
     step = std::max(step, record.firstStep());
-    if (!m_active)
+    if (!m_active && !m_read)
         m_painted = m_model.state().board;
     m_active = true;
     m_step = step;
@@ -46,15 +46,17 @@ void LookBack::toPresent()
 
 void LookBack::paintBoard(const Board &board)
 {
-    if (board.rows != m_painted.rows || board.cols != m_painted.cols)
+    if (!m_read && (board.rows != m_painted.rows || board.cols != m_painted.cols))
         return;
+    m_painted.rows = board.rows;
+    m_painted.cols = board.cols;
+    m_painted.cells.resize(board.cells.size());
     for (std::int32_t row = 0; row < board.rows; ++row) {
         for (std::int32_t col = 0; col < board.cols; ++col) {
             const std::size_t i = std::size_t(row * board.cols + col);
-            if (board.cells[i] == m_painted.cells[i])
-                continue;
+            const std::uint8_t shown = m_read ? m_read(row, col) : m_painted.cells[i];
             m_painted.cells[i] = board.cells[i];
-            if (m_paint)
+            if (board.cells[i] != shown && m_paint)
                 m_paint(row, col, board.cells[i]);
         }
     }

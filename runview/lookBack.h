@@ -19,7 +19,15 @@ public:
     // Shows one cell of the program's board with a code of the record, without changing what
     // the program's run reads there.
     using CellPainter = std::function<void(std::int32_t row, std::int32_t col, std::uint8_t code)>;
-    void setCellPainter(CellPainter painter) { m_paint = std::move(painter); }
+    // What a cell shows now. A program that paints its board also outside a run (a new
+    // demonstration chosen while the past is on view) gives it, so that no cell is left as the
+    // look back believes it to be.
+    using CellReader = std::function<std::uint8_t(std::int32_t row, std::int32_t col)>;
+    void setCellPainter(CellPainter painter, CellReader reader = {})
+    {
+        m_paint = std::move(painter);
+        m_read = std::move(reader);
+    }
 
     // True while an earlier step is shown; the run, if one is going on, is held meanwhile.
     bool active() const { return m_active; }
@@ -37,6 +45,7 @@ private:
 
     RunModel &m_model;
     CellPainter m_paint;
+    CellReader m_read;
     bool m_active = false;
     std::size_t m_step = 0;
     RunState m_past;

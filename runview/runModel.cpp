@@ -41,9 +41,7 @@ void RunModel::take(const Event &event)
 
 void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
 {
-    if (m_lookingBack && leavePast)
-        leavePast();
-    m_lookingBack = false;
+    const bool lookedBack = m_lookingBack;
     m_state.search = search;
     m_state.phase = Phase::running;
     m_state.line = -1;
@@ -54,6 +52,10 @@ void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
     m_record.clear(m_stepLimit);
     m_callTree->beginRun(search, queens);
     m_changedFrom = 0;
+    // The board the new run finds is the one to show again.
+    if (lookedBack && leavePast)
+        leavePast();
+    m_lookingBack = false;
     changed(Change::runStartOrEnd);
     stepped(Step::runBegun);
 }

@@ -59,7 +59,8 @@ public:
     // While the user looks at an earlier step, the run is held before its next event.
     bool lookingBack() const { return m_lookingBack; }
     void setLookingBack(bool on);
-    // Called when a new run begins while the user looks back, before the record is cleared.
+    // Called when a new run begins while the user looks back, once the model holds the new
+    // run's start.
     std::function<void()> leavePast;
 
     // Stepping: while on, a pause of the run ends on step() instead of after its time.

@@ -119,9 +119,9 @@ void RunView::addTab(QWidget *page, const QString &title)
         m_waitingTabs.append({page, title});
 }
 
-void RunView::setCellPainter(LookBack::CellPainter painter)
+void RunView::setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader)
 {
-    m_lookBack.setCellPainter(std::move(painter));
+    m_lookBack.setCellPainter(std::move(painter), std::move(reader));
 }
 
 void RunView::open()

@@ -39,7 +39,7 @@ public:
     void setLookAhead(LookAhead lookAhead) { m_predictions.setLookAhead(std::move(lookAhead)); }
     LookBack &lookBack() { return m_lookBack; }
     // How the program's board shows a cell of an earlier step; see LookBack.
-    void setCellPainter(LookBack::CellPainter painter);
+    void setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader = {});
     // The pause of a replay, in milliseconds: the program's step pause.
     void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
     // The program's board as it looks now, for "Bild speichern …" and "Drucken …" (Ctrl+S, Ctrl+P

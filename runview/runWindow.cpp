@@ -407,9 +407,11 @@ void RunWindow::showEvent(QShowEvent *event)
     m_model.onChange = [this](RunModel::Change change) {
         if (change == RunModel::Change::pause)
             refreshSoon();
-        else if (change == RunModel::Change::runStartOrEnd)
+        else if (change == RunModel::Change::runStartOrEnd) {
+            // A replay belongs to the record a new run has just replaced.
+            m_timeline->stopReplay();
             refreshLater();
-        else
+        } else
             refresh();
     };
     refresh();

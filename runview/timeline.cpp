@@ -232,6 +232,11 @@ void Timeline::playOrHold()
 
 void Timeline::playNext()
 {
+    // A run begun meanwhile has a record of its own, and a replay must not hold it.
+    if (m_model.running()) {
+        stopPlaying();
+        return;
+    }
     const RunRecord &record = m_model.record();
     const Search search = m_lookBack.shown().search;
     std::size_t step = m_lookBack.shownStep() + 1;
@@ -253,12 +258,27 @@ void Timeline::stopPlaying()
     m_play.stop();
 }
 
+void Timeline::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closing the window ends the look back; a later one is told afresh.
+    stopPlaying();
+    m_toldHeld = false;
+}
+
 void Timeline::shown(bool tell)
 {
+    // Whether the run waits for the user is told once, as it begins and as it ends.
+    const bool held = m_lookBack.active() && m_model.running();
+    QString line = stepLine();
+    if (held != m_toldHeld)
+        line += held ? QStringLiteral(". Rückblick, der Lauf wartet.")
+                     : QStringLiteral(". Gegenwart, der Lauf geht weiter.");
+    m_toldHeld = held;
     emit moved();
     refresh();
     if (tell)
-        platform::announce(m_label, stepLine());
+        platform::announce(m_label, line);
 }
 
 } // namespace runview

@@ -38,6 +38,7 @@ public:
     void nextStop();
     void playOrHold();
     bool playing() const { return m_playing; }
+    void stopReplay() { stopPlaying(); }
 
     // "Schritt 212 von 640: Suche(5, 9) versucht links", as screen readers are told it.
     QString stepLine() const;
@@ -49,6 +50,9 @@ public:
     QToolButton *forwardButton() const { return m_forward; }
     QToolButton *presentButton() const { return m_present; }
     QToolButton *playButton() const { return m_playButton; }
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 signals:
     // The step on view has changed: the window shows it.
@@ -68,6 +72,7 @@ private:
     QTimer m_play;
     bool m_playing = false;
     bool m_playShown = false;
+    bool m_toldHeld = false;
     int m_labelDigits = 0;
     QLabel *m_label;
     QSlider *m_slider;

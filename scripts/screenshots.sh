@@ -161,6 +161,26 @@ pfadkunde_click "$main" 52 463
 shot "$ablauf" ablauf-damen 1
 stop "$pid"
 
+# The window "Ablauf" looking back: the maze waits at its first exit, and twelve steps back with
+# Left in that window show the board and the open calls as they were ("Rückblick").
+pid=$(start pfadkunde Pfadkunde)
+main=$(window_of "$pid" Tutorial)
+close_about "$pid"
+choose_from_auswahl "$main" 1
+pfadkunde_click "$main" 260 458
+xdotool key End Home
+pfadkunde_click "$main" 52 463
+xdotool key F2
+ablauf=$(window_of "$pid" '^Ablauf$')
+sleep 3
+xdotool windowactivate --sync "$ablauf"
+for _ in $(seq 12); do
+    xdotool key Left
+    sleep 0.05
+done
+both "$main" "$ablauf" ablauf-rueckblick
+stop "$pid"
+
 # Pfadkunde's maze editor beside the tab "Labyrinth" of "Ablauf": a shipped maze from the command
 # line, then Ctrl+E and a wall drawn with Shift and the arrow keys.
 pid=$( (cd "$run/pfadkunde" && exec ./Pfadkunde Labyrinthe/unerreichbar.labyrinth) >/dev/null 2>&1 &

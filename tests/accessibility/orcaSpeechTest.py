@@ -284,6 +284,38 @@ def run_pfadkunde_predictions(orca, folder):
         program.stop()
 
 
+def run_pfadkunde_look_back(orca, folder):
+    # The timeline of "Ablauf": a step back at the first exit is spoken in one line, with the
+    # word that the run now waits, and the way back to the present.
+    program = Program("Pfadkunde", folder, "./Pfadkunde")
+    try:
+        press(until(lambda: program.find("push button", "OK"), "the About box"))
+        until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title screen")
+        press(until(lambda: program.find("menu item", "(1) Wege aus dem Torvelin", showing=False),
+                    "the maze's menu item"))
+        slider = until(lambda: program.find("slider", "Pausenzeit"), "the pause slider")
+        slider.queryValue().currentValue = 0.0
+        until(lambda: program.find("label", "0/0"), "the pause at 0")
+        message_line = until(lambda: program.find("status bar", "Meldungszeile"),
+                             "the message line")
+        gate = until(lambda: program.find("push button", "Weiter", showing=False), "the gate")
+        xdotool("key", "F2")
+        until(lambda: program.find("push button", "Zurück", showing=False), "the timeline")
+        press(until(lambda: program.find("push button", "Start"), "the start button"))
+        until(lambda: showing(gate) and message_line.name == EXIT_MESSAGE, "the first exit")
+        # The user clicks into "Ablauf", whose keys move the timeline.
+        click(until(lambda: program.find("label", "Schritt"), "the step line"))
+        mark = orca.mark()
+        xdotool("key", "Left")
+        orca.wait_for(["Schritt", "von", "versucht", "Rückblick, der Lauf wartet."], mark,
+                      "a step back held the run")
+        mark = orca.mark()
+        xdotool("key", "End")
+        orca.wait_for(["Gegenwart, der Lauf geht weiter."], mark, "the present again")
+    finally:
+        program.stop()
+
+
 def about_box_open(program):
     return program.find("push button", "OK") is not None
 
@@ -472,6 +504,7 @@ def main():
         if which == "pfadkunde":
             run_pfadkunde(orca, folder)
             run_pfadkunde_predictions(orca, folder)
+            run_pfadkunde_look_back(orca, folder)
         else:
             run_kachelgang(orca, folder)
             run_kachelgang_broken_tile(orca, folder)

@@ -222,12 +222,14 @@ TEST(LookBack, PaintsTheBoardOfTheStepAndHoldsTheRunUntilThePresent)
     EXPECT_FALSE(model.lookingBack());
     EXPECT_EQ(painted.board, model.state().board);
 
-    // A new run begins at the present.
+    // A new run begins at the present, on the board it finds.
     lookBack.moveTo(3);
-    model.beginRun(Search::maze, mazeBoard());
+    Board fresh = mazeBoard();
+    fresh.cells[8] = 'F';
+    model.beginRun(Search::maze, fresh);
     EXPECT_FALSE(lookBack.active());
     EXPECT_FALSE(model.lookingBack());
-    EXPECT_EQ(painted.board, live.back().board);
+    EXPECT_EQ(painted.board, fresh);
 }
 
 } // namespace

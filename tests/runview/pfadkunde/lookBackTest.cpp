@@ -7,7 +7,9 @@
 #include "timeline.h"
 #include "trackBar.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +111,51 @@ TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
     });
     ASSERT_TRUE(lookedBack);
     EXPECT_GT(record().lastStep(), heldAt);
+    EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+    EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
+}
+
+TEST_F(MazeLookBack, ScreenReadersHearThatTheRunWaitsAndClosingTheWindowLetsItGoOn)
+{
+    TestClock clock;
+    QStringList heard;
+    platform::setAnnouncementListener([&](QObject *, const QString &text) {
+        if (text.startsWith(QStringLiteral("Schritt ")))
+            heard << text;
+    });
+    int gates = 0;
+    bool closed = false;
+    runOpeningGates([&] {
+        if (++gates > 1)
+            return;
+        pressInView(Qt::Key_Left);
+        pressInView(Qt::Key_Left);
+        pressInView(Qt::Key_End);
+        pressInView(Qt::Key_Home);
+        // Once the gate is open the run waits for the present; closing the window ends the look.
+        const std::size_t heldAt = record().lastStep();
+        userActions::repeatUntil([&, heldAt] {
+            if (window->panTor->isVisible() || record().lastStep() != heldAt)
+                return false;
+            closed = true;
+            view()->close();
+            return true;
+        });
+    });
+    platform::setAnnouncementListener({});
+    ASSERT_GE(heard.size(), 4);
+    EXPECT_TRUE(heard[0].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
+        << heard[0].toStdString();
+    EXPECT_FALSE(heard[1].contains(QStringLiteral("Lauf"))) << heard[1].toStdString();
+    EXPECT_TRUE(heard[2].endsWith(QStringLiteral(". Gegenwart, der Lauf geht weiter.")));
+    EXPECT_TRUE(heard[3].startsWith(QStringLiteral("Schritt 1 von "))) << heard[3].toStdString();
+    EXPECT_TRUE(heard[3].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
+        << heard[3].toStdString();
+    // The run, held after its first gate, went on to the other three once the window closed.
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(gates, 4);
+    EXPECT_FALSE(window->Ablauf->lookBack().active());
     EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
     EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
     EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
@@ -216,4 +263,99 @@ TEST_F(MazeLookBack, ALongRunDropsItsEarliestStepsAndSaysSo)
         ++compared;
     }
     EXPECT_GE(compared, 4);
+}
+
+TEST_F(MazeLookBack, ANewDemonstrationAndANewRunShowTheirOwnBoard)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    // Looking at the first exit, the user goes on to the queens and back to the maze.
+    timeline()->moveTo(record().stopAfter(1));
+    window->btnRedClick(window.get());
+    window->HM11Click(window.get());
+    const auto ownCells = [this] {
+        QStringList cells;
+        for (int row = 0; row < BoardRows; ++row) {
+            for (int col = 0; col < BoardCols; ++col)
+                cells << window->Anzeigefeld->cell(col, row);
+        }
+        return cells;
+    };
+    EXPECT_EQ(shown().board, ownCells()) << "the chosen maze is shown as it is";
+    // A step of the old record shows on the new board as it was, whole.
+    timeline()->moveTo(2);
+    int differing = 0;
+    const runview::Board past = record().stateAt(2).board;
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int col = 0; col < BoardCols; ++col) {
+            const std::uint8_t code = past.at(row, col);
+            differing += window->Anzeigefeld->shownCell(col, row)
+                != (code ? QString(QChar(code)) : QString());
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The next run starts from the maze as the program holds it, at the present.
+    runOpeningGates();
+    EXPECT_FALSE(window->Ablauf->lookBack().active());
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+    EXPECT_EQ(shown().board, ownCells());
+}
+
+TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
+{
+    TestClock clock;
+    view()->steppingBox()->click();
+    std::vector<std::size_t> held;
+    auto done = std::make_shared<bool>(false);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible())
+                userActions::click(window->panTor);
+            else if (view()->stepButton()->isEnabled()) {
+                held.push_back(record().lastStep());
+                if (held.size() == 3) {
+                    // A step back and forward again is the present, not a step of the run.
+                    pressInView(Qt::Key_Left);
+                    pressInView(Qt::Key_Right);
+                    EXPECT_FALSE(window->Ablauf->lookBack().active());
+                    EXPECT_EQ(record().lastStep(), held.back());
+                }
+                if (held.size() == 5)
+                    view()->steppingBox()->click();
+                else
+                    pressInView(Qt::Key_Right);
+            }
+            return *done;
+        },
+        1);
+    userActions::click(window->btnGreen);
+    *done = true;
+    ASSERT_EQ(held.size(), 5u);
+    // Each Right at a stepped pause let the run go on to its very next pause.
+    for (std::size_t i = 1; i < held.size(); ++i) {
+        EXPECT_EQ(record().eventOf(held[i]).kind, runview::Event::pause) << i;
+        for (std::size_t step = held[i - 1] + 1; step < held[i]; ++step)
+            EXPECT_NE(record().eventOf(step).kind, runview::Event::pause) << step;
+    }
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
+}
+
+TEST_F(MazeLookBack, ANewRunDuringAReplayIsNotHeld)
+{
+    TestClock clock;
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    // At the slider's 100 ms the replay is still at its start when the next run begins.
+    userActions::click(timeline()->playButton());
+    ASSERT_TRUE(timeline()->playing());
+    int heldPauses = 0;
+    clock.onIdle = [&] { heldPauses += window->Ablauf->model().lookingBack() ? 1 : 0; };
+    window->btnRedClick(window.get());
+    window->HM11Click(window.get());
+    runOpeningGates();
+    clock.onIdle = nullptr;
+    EXPECT_EQ(heldPauses, 0);
+    EXPECT_FALSE(timeline()->playing());
+    EXPECT_EQ(window->Ablauf->model().counters().calls, 433);
 }
