@@ -102,8 +102,6 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     row->addWidget(m_predict);
     row->addWidget(everyBefore);
     row->addWidget(m_every);
-    row->addSpacing(8);
-    row->addWidget(m_hideCode);
     row->addStretch(1);
     connect(m_predict, &QCheckBox::toggled, this, [this](bool on) {
         m_predictions.setOn(on);

@@ -67,7 +67,7 @@ void RunView::addBoardControls()
         numbered->setAccessibleDescription(
             QStringLiteral("Nummern der Zeilen und Spalten am Spielbrett"));
         connect(numbered, &QCheckBox::toggled, this, [this](bool on) { m_numbers(on); });
-        window->addOption(numbered);
+        window->addOption(numbered, 1);
         m_numbered = numbered;
         // The board goes back to its own look while the window is closed.
         window->installEventFilter(this);
@@ -141,6 +141,7 @@ void RunView::open()
             m_predictions, m_owner, [window] { window->refresh(); }, window);
         window->addAboveTimeline(m_questions);
         window->addOption(m_questions->optionRow());
+        window->addOption(m_questions->hideCodeBox(), 1);
         connect(m_questions->hideCodeBox(), &QCheckBox::toggled, window, &RunWindow::setCodeHidden);
         addBoardControls();
     }

@@ -117,9 +117,9 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     addTab(callTree, QStringLiteral("Aufrufbaum"));
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
-    auto *options = new QHBoxLayout(m_options);
+    auto *options = new QVBoxLayout(m_options);
     options->setContentsMargins(0, 0, 0, 0);
-    options->addStretch(1);
+    options->setSpacing(2);
 
     auto *layout = new QVBoxLayout(this);
     // Close rows, so that the window fits a projector's screen beside the board.
@@ -228,10 +228,17 @@ void RunWindow::addAboveTimeline(QWidget *panel)
     m_aboveTimeline->addWidget(panel);
 }
 
-void RunWindow::addOption(QWidget *control)
+void RunWindow::addOption(QWidget *control, int row)
 {
-    auto *options = static_cast<QHBoxLayout *>(m_options->layout());
-    options->insertWidget(options->count() - 1, control);
+    // Short rows, so that the window stays narrow enough to stand beside the board.
+    auto *rows = static_cast<QVBoxLayout *>(m_options->layout());
+    while (rows->count() <= row) {
+        auto *line = new QHBoxLayout;
+        line->addStretch(1);
+        rows->addLayout(line);
+    }
+    auto *line = static_cast<QHBoxLayout *>(rows->itemAt(row)->layout());
+    line->insertWidget(line->count() - 1, control);
     m_options->show();
 }
 

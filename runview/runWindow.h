@@ -35,10 +35,10 @@ public:
     ~RunWindow() override;
 
     // Where other views join the window: a page beside "Programm", a panel above the timeline
-    // (shown while it is visible itself), and a control in the row of options at the bottom.
+    // (shown while it is visible itself), and a control in a row (0, 1, …) of the options at the bottom.
     void addTab(QWidget *page, const QString &title);
     void addAboveTimeline(QWidget *panel);
-    void addOption(QWidget *control);
+    void addOption(QWidget *control, int row = 0);
     // Hides the search's code, so that the moves alone show its rule.
     void setCodeHidden(bool hidden);
 
