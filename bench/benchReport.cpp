@@ -1,5 +1,5 @@
 // Clocks, order statistics and table rows of the benchmark.
-#include "benchReport.h"
+#include "bench/benchReport.h"
 
 #include <QGuiApplication>
 

@@ -1,17 +1,17 @@
 // Benchmark of the backtracking demo: its pause beside a spinning one, and the walk's own work.
-#include "benchReport.h"
-#include "clickWhenShown.h"
-#include "lookBackBench.h"
-#include "offscreenApplication.h"
-#include "testClock.h"
-#include "userActions.h"
-#include "waitBench.h"
+#include "bench/benchReport.h"
+#include "bench/lookBackBench.h"
+#include "bench/waitBench.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/offscreenApplication.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
-#include "application.h"
-#include "label.h"
-#include "runView.h"
-#include "runWindow.h"
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/application.h"
+#include "platform/label.h"
+#include "runview/runView.h"
+#include "runview/runWindow.h"
 
 #include <QApplication>
 #include <QDir>

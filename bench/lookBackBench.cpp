@@ -1,7 +1,7 @@
 // Timing the record and the look back on a finished run of a program's view.
-#include "lookBackBench.h"
+#include "bench/lookBackBench.h"
 
-#include "benchReport.h"
+#include "bench/benchReport.h"
 
 #include "runview/runView.h"
 #include "runview/runWindow.h"

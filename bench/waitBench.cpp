@@ -1,9 +1,9 @@
 // Overshoot and processor time of a timed wait, sample by sample against the spinning loop.
-#include "waitBench.h"
+#include "bench/waitBench.h"
 
-#include "benchReport.h"
-#include "messagePump.h"
-#include "tick.h"
+#include "bench/benchReport.h"
+#include "platform/messagePump.h"
+#include "platform/tick.h"
 
 #include <algorithm>
 #include <chrono>

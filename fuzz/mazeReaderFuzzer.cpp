@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to Pfadkunde's maze reader; what it accepts must have exactly one start
 // and read back the same after writing.
-#include "mazeFile.h"
+#include "pfadkunde/mazeFile.h"
 
 #include <cstddef>
 #include <cstdint>

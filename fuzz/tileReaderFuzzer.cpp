@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the bitmap reader as a tile file, and draws what it accepts as a tile.
-#include "bitmap.h"
-#include "errors.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Program start of the maze display demo.
-#include "application.h"
-#include "uDemo.h"
+#include "gitterzeig/uDemo.h"
+#include "platform/application.h"
 
 int main(int argc, char **argv)
 {

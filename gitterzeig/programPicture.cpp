@@ -1,8 +1,8 @@
 // The program picture of Gitterzeig as a pixel table: the stored maze, two pixels a cell, with the
 // arrow into its upper opening and the arrow out of its lower one.
-#include "programPicture.h"
+#include "gitterzeig/programPicture.h"
 
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
 // The maze display window's table, its controls at their places and its three handlers.
-#include "uDemo.h"
+#include "gitterzeig/uDemo.h"
 
-#include "colors.h"
-#include "fonts.h"
-#include "panel.h"
-#include "pushButton.h"
-#include "symbolGrid.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/panel.h"
+#include "platform/pushButton.h"
+#include "platform/symbolGrid.h"
 
 namespace colors = platform::colors;
 

@@ -1,8 +1,8 @@
 // The maze display window: a grid of symbol cells that shows a stored maze on request.
 #pragma once
 
-#include "form.h"
-#include "pushButton.h"
+#include "platform/form.h"
+#include "platform/pushButton.h"
 
 #include <cstdint>
 

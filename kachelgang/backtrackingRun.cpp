@@ -1,12 +1,12 @@
 // The backtracking run: the step pause, the depth-first walk, the stop at the exit and its buttons.
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
-#include "bitButton.h"
-#include "label.h"
-#include "messagePump.h"
-#include "runTrace.h"
-#include "runView.h"
-#include "tick.h"
+#include "platform/bitButton.h"
+#include "platform/label.h"
+#include "platform/messagePump.h"
+#include "platform/tick.h"
+#include "runview/runTrace.h"
+#include "runview/runView.h"
 
 #include <QPushButton>
 

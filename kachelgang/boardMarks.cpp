@@ -1,10 +1,10 @@
 // The board's numbers and outline for "Ablauf", and the board's part of a worksheet picture.
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
-#include "cellMarks.h"
-#include "image.h"
-#include "runView.h"
-#include "windowZoom.h"
+#include "platform/cellMarks.h"
+#include "platform/image.h"
+#include "platform/windowZoom.h"
+#include "runview/runView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Program start of the backtracking demo.
-#include "application.h"
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/application.h"
 
 int main(int argc, char **argv)
 {

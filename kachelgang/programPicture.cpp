@@ -1,7 +1,7 @@
 // The program picture of Kachelgang as a pixel table: a small maze whose route runs to the exit.
-#include "programPicture.h"
+#include "kachelgang/programPicture.h"
 
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The same depth-first walk as SearchFrom, on a copy of Board; each step is recorded as the
 // walk's traces will report it.
-#include "searchAhead.h"
+#include "kachelgang/searchAhead.h"
 
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
 #include <array>
 #include <functional>

@@ -1,11 +1,11 @@
 // The stored maze, the six tile pictures and the cell operations that draw the board from them.
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
-#include "bitButton.h"
-#include "errors.h"
-#include "image.h"
-#include "label.h"
-#include "runTrace.h"
+#include "platform/bitButton.h"
+#include "platform/errors.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "runview/runTrace.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The names of the tiles the picture shows, read from the picture itself for assistive tools.
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
-#include "image.h"
+#include "platform/image.h"
 
 QString TfrmBacktr::ShownTileName(std::int32_t Col, std::int32_t Row) const
 {

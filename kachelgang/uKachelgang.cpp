@@ -1,18 +1,18 @@
 // The window of the backtracking demo: its frame and controls at their places, and closing it.
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
-#include "bitButton.h"
-#include "cellNumbers.h"
-#include "colors.h"
-#include "errors.h"
-#include "fonts.h"
-#include "image.h"
-#include "label.h"
-#include "messageBox.h"
-#include "programPicture.h"
-#include "pushButton.h"
-#include "runView.h"
-#include "searchAhead.h"
+#include "kachelgang/programPicture.h"
+#include "kachelgang/searchAhead.h"
+#include "platform/bitButton.h"
+#include "platform/cellNumbers.h"
+#include "platform/colors.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/messageBox.h"
+#include "platform/pushButton.h"
+#include "runview/runView.h"
 
 #include <QIcon>
 #include <QPixmap>

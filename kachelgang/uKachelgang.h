@@ -2,9 +2,9 @@
 // exit.
 #pragma once
 
-#include "bitmap.h"
-#include "form.h"
-#include "pushButton.h"
+#include "platform/bitmap.h"
+#include "platform/form.h"
+#include "platform/pushButton.h"
 
 #include <QRect>
 

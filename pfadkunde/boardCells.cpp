@@ -1,8 +1,8 @@
 // The board cells of the main window: the grid's texts are the model of every run.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "runTrace.h"
-#include "symbolGrid.h"
+#include "platform/symbolGrid.h"
+#include "runview/runTrace.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // The board's numbers and outline for "Ablauf", and the board's part of a worksheet picture.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "cellMarks.h"
-#include "colors.h"
-#include "runView.h"
-#include "symbolGrid.h"
-#include "windowZoom.h"
+#include "platform/cellMarks.h"
+#include "platform/colors.h"
+#include "platform/symbolGrid.h"
+#include "platform/windowZoom.h"
+#include "runview/runView.h"
 
 namespace {
 

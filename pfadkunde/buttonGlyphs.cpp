@@ -1,7 +1,7 @@
 // The speed button pictures of Pfadkunde as pixel tables with their palettes.
-#include "buttonGlyphs.h"
+#include "pfadkunde/buttonGlyphs.h"
 
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <array>
 #include <string_view>

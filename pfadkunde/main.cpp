@@ -1,8 +1,8 @@
 // Program start of the tutorial demo; a maze file named on the command line opens after Info.
-#include "application.h"
-#include "ownMaze.h"
-#include "uAbout.h"
-#include "uPfadkunde.h"
+#include "pfadkunde/ownMaze.h"
+#include "pfadkunde/uAbout.h"
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/application.h"
 
 #include <QCoreApplication>
 

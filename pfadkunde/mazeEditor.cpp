@@ -1,10 +1,10 @@
 // Editing the maze on the board: the grid shows the layout, and every change is spoken.
-#include "mazeEditor.h"
+#include "pfadkunde/mazeEditor.h"
 
-#include "announcer.h"
-#include "panel.h"
-#include "symbolGrid.h"
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/announcer.h"
+#include "platform/panel.h"
+#include "platform/symbolGrid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The maze editor on the board grid: mouse clicks and drags, a keyboard cursor, spoken cells.
 #pragma once
 
-#include "mazeFile.h"
+#include "pfadkunde/mazeFile.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 // Reading and writing the maze file; no window, so that the fuzz target reads with it alone.
-#include "mazeFile.h"
+#include "pfadkunde/mazeFile.h"
 
 #include <string>
 #include <vector>

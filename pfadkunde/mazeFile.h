@@ -1,7 +1,7 @@
 // The maze file "Torvelin-Labyrinth 1": read strictly, with German errors, and written.
 #pragma once
 
-#include "uDefin.h"
+#include "pfadkunde/uDefin.h"
 
 #include <QByteArray>
 #include <QString>

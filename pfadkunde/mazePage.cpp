@@ -1,9 +1,9 @@
 // The page's buttons stand for the own maze's actions, so they are enabled exactly when those are.
-#include "mazePage.h"
+#include "pfadkunde/mazePage.h"
 
-#include "mazeEditor.h"
-#include "ownMaze.h"
-#include "uDefin.h"
+#include "pfadkunde/mazeEditor.h"
+#include "pfadkunde/ownMaze.h"
+#include "pfadkunde/uDefin.h"
 
 #include <QAction>
 #include <QEvent>

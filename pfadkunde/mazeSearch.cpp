@@ -1,9 +1,9 @@
 // The maze exit search: recursive backtracking that marks its trail and clears it as it backs out.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "panel.h"
-#include "runTrace.h"
-#include "runView.h"
+#include "platform/panel.h"
+#include "runview/runTrace.h"
+#include "runview/runView.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 // The demonstration modes of the main window: menus, start and stop, help, Info and the end.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "helpViewer.h"
-#include "label.h"
-#include "listBox.h"
-#include "messageBox.h"
-#include "ownMaze.h"
-#include "panel.h"
-#include "symbolGrid.h"
-#include "trackBar.h"
-#include "uAbout.h"
+#include "pfadkunde/ownMaze.h"
+#include "pfadkunde/uAbout.h"
+#include "platform/helpViewer.h"
+#include "platform/label.h"
+#include "platform/listBox.h"
+#include "platform/messageBox.h"
+#include "platform/panel.h"
+#include "platform/symbolGrid.h"
+#include "platform/trackBar.h"
 
 void TfrmPfadkunde::FormActivate(QObject *)
 {

@@ -1,17 +1,17 @@
 // The own maze's actions and files; the editor itself is in mazeEditor.cpp.
-#include "ownMaze.h"
+#include "pfadkunde/ownMaze.h"
 
-#include "fileDialog.h"
-#include "lookBack.h"
-#include "mazeEditor.h"
-#include "mazePage.h"
-#include "messageBox.h"
-#include "panel.h"
-#include "runView.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "uPfadkunde.h"
-#include "windowKeys.h"
+#include "pfadkunde/mazeEditor.h"
+#include "pfadkunde/mazePage.h"
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/fileDialog.h"
+#include "platform/messageBox.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/windowKeys.h"
+#include "runview/lookBack.h"
+#include "runview/runView.h"
 
 #include <QAction>
 #include <QActionGroup>

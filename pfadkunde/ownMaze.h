@@ -2,7 +2,7 @@
 // unsaved edits are lost.
 #pragma once
 
-#include "mazeFile.h"
+#include "pfadkunde/mazeFile.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The program picture of Pfadkunde as a pixel table in the 16 classic colours.
-#include "programPicture.h"
+#include "pfadkunde/programPicture.h"
 
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
 // The queens problem: one queen a row by recursive backtracking, every solution shown in turn.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "listBox.h"
-#include "panel.h"
-#include "runTrace.h"
-#include "runView.h"
-#include "symbolGrid.h"
+#include "platform/listBox.h"
+#include "platform/panel.h"
+#include "platform/symbolGrid.h"
+#include "runview/runTrace.h"
+#include "runview/runView.h"
 
 #include <iterator>
 

@@ -1,15 +1,15 @@
 // Pacing a run and talking to the user: the pause, the sounds, the gate, the slider, the buttons.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "colors.h"
-#include "label.h"
-#include "messagePump.h"
-#include "panel.h"
-#include "runTrace.h"
-#include "speedButton.h"
-#include "tick.h"
-#include "trackBar.h"
-#include "wavePlayer.h"
+#include "platform/colors.h"
+#include "platform/label.h"
+#include "platform/messagePump.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/tick.h"
+#include "platform/trackBar.h"
+#include "platform/wavePlayer.h"
+#include "runview/runTrace.h"
 
 void PauseFor(std::int32_t Ms)
 {

@@ -1,8 +1,8 @@
 // The same recursions as RunMaze and RunQueens, on copies: the board's cell kinds, the queens'
 // markers. Each step is recorded as the run's traces will report it.
-#include "searchAhead.h"
+#include "pfadkunde/searchAhead.h"
 
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
 #include <array>
 #include <functional>

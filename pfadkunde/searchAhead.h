@@ -1,7 +1,7 @@
 // The tutorial demo's searches run ahead of themselves for the questions of "Ablauf".
 #pragma once
 
-#include "futureTrace.h"
+#include "runview/futureTrace.h"
 
 class TfrmPfadkunde;
 

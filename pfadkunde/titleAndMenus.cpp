@@ -1,13 +1,13 @@
 // The title screen and the two menus of the main window.
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
-#include "accessibility.h"
-#include "colors.h"
-#include "fonts.h"
-#include "image.h"
-#include "label.h"
-#include "programPicture.h"
-#include "uAbout.h"
+#include "pfadkunde/programPicture.h"
+#include "pfadkunde/uAbout.h"
+#include "platform/accessibility.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/label.h"
 
 #include <QAction>
 #include <QMenu>

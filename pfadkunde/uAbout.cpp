@@ -1,12 +1,12 @@
 // The About box's layout and colours, and the comment it fills in when it is created.
-#include "uAbout.h"
+#include "pfadkunde/uAbout.h"
 
-#include "colors.h"
-#include "fonts.h"
-#include "image.h"
-#include "label.h"
-#include "panel.h"
-#include "programPicture.h"
+#include "pfadkunde/programPicture.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The About box of the tutorial demo: the program's name, version and tutorial.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 class QObject;
 class QPushButton;

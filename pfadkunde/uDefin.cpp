@@ -1,5 +1,5 @@
 // The stored layouts and the zero-initialised run variables of the tutorial demo.
-#include "uDefin.h"
+#include "pfadkunde/uDefin.h"
 
 const unsigned char CellCode[6] = {32, 175, 204, 37, 74, 253};
 

@@ -1,8 +1,8 @@
 // The main window of the tutorial demo: the board, the run feedback and the two demonstrations.
 #pragma once
 
-#include "form.h"
-#include "uDefin.h"
+#include "pfadkunde/uDefin.h"
+#include "platform/form.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
 // The interfaces through which assistive tools read the platform's own controls.
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
-#include "accessibleMenuItem.h"
-#include "accessibleTable.h"
-#include "announcer.h"
-#include "image.h"
-#include "label.h"
-#include "panel.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "windowKeys.h"
+#include "platform/accessibleMenuItem.h"
+#include "platform/accessibleTable.h"
+#include "platform/announcer.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/windowKeys.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

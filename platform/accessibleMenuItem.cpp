@@ -1,5 +1,5 @@
 // The accessible menu-bar item with a given name: place, state and press of the bar's own item.
-#include "accessibleMenuItem.h"
+#include "platform/accessibleMenuItem.h"
 
 #include <QAction>
 #include <QMenuBar>

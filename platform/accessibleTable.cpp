@@ -1,5 +1,5 @@
 // The cells of a board widget as a table for assistive tools: each cell is named by its kind.
-#include "accessibleTable.h"
+#include "platform/accessibleTable.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // that shows no cells (yet) keeps the role it was made with.
 #pragma once
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

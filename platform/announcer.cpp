@@ -1,8 +1,8 @@
 // Notifications for assistive tools, told when a text appears or once a window is active.
-#include "announcer.h"
+#include "platform/announcer.h"
 
-#include "label.h"
-#include "panel.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 
 #include <QAccessible>
 #include <QEvent>

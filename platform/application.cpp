@@ -1,10 +1,10 @@
 // Start-up, the quit that waits for the running demonstration, and the application title.
-#include "application.h"
+#include "platform/application.h"
 
-#include "accessibility.h"
-#include "closeRequests.h"
-#include "fonts.h"
-#include "messagePump.h"
+#include "platform/accessibility.h"
+#include "platform/closeRequests.h"
+#include "platform/fonts.h"
+#include "platform/messagePump.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The close kind of bit button: its caption, its picture in the normal and greyed look, its action.
-#include "bitButton.h"
+#include "platform/bitButton.h"
 
-#include "speedButton.h"
-#include "stockGlyphs.h"
+#include "platform/speedButton.h"
+#include "platform/stockGlyphs.h"
 
 #include <QIcon>
 #include <QPixmap>

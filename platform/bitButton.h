@@ -2,7 +2,7 @@
 // window.
 #pragma once
 
-#include "pushButton.h"
+#include "platform/pushButton.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // Strict reading of Windows bitmap files: the headers are checked before Qt decodes the pixels.
-#include "bitmap.h"
+#include "platform/bitmap.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <QBuffer>
 #include <QFile>

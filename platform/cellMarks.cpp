@@ -1,5 +1,5 @@
 // Painting the numbers and the outline over the board, above the board's own painting.
-#include "cellMarks.h"
+#include "platform/cellMarks.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // A see-through layer over the board; only the numbered cells are painted.
-#include "cellNumbers.h"
+#include "platform/cellNumbers.h"
 
 #include <QEvent>
 #include <QPainter>

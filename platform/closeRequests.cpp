@@ -1,7 +1,7 @@
 // Close requests from the X window manager, looked at before Qt drops those of a blocked window.
-#include "closeRequests.h"
+#include "platform/closeRequests.h"
 
-#include "form.h"
+#include "platform/form.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The platform error and the application's standard handler for it.
-#include "errors.h"
+#include "platform/errors.h"
 
-#include "messageBox.h"
+#include "platform/messageBox.h"
 
 namespace platform {
 

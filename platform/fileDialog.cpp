@@ -1,5 +1,5 @@
 // File dialogs on Qt's, which use the desktop's own dialog where the desktop offers one.
-#include "fileDialog.h"
+#include "platform/fileDialog.h"
 
 #include <QFileDialog>
 #include <QSaveFile>

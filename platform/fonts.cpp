@@ -1,5 +1,5 @@
 // Font stand-ins: each named text face maps to a close free face that Debian ships.
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // Window flags, modal showing, activation and the close sequence of the form.
-#include "form.h"
+#include "platform/form.h"
 
-#include "announcer.h"
-#include "application.h"
-#include "colors.h"
-#include "fonts.h"
+#include "platform/announcer.h"
+#include "platform/application.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The checks a help file passes before the viewer lays it out.
-#include "helpFile.h"
+#include "platform/helpFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // The help window: one for the whole program, beside its owner, showing a help file at a topic.
-#include "helpViewer.h"
+#include "platform/helpViewer.h"
 
-#include "announcer.h"
-#include "fonts.h"
-#include "helpFile.h"
-#include "placement.h"
-#include "windowKeys.h"
+#include "platform/announcer.h"
+#include "platform/fonts.h"
+#include "platform/helpFile.h"
+#include "platform/placement.h"
+#include "platform/windowKeys.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Painting of the image from its picture.
-#include "image.h"
+#include "platform/image.h"
 
 #include <QPaintEvent>
 #include <QPainter>

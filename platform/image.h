@@ -1,7 +1,7 @@
 // The image: shows a picture, stretched or not, and offers a canvas to draw on.
 #pragma once
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // Line breaking, sizing and painting of the label.
-#include "label.h"
+#include "platform/label.h"
 
-#include "accessibility.h"
-#include "announcer.h"
-#include "colors.h"
-#include "fonts.h"
+#include "platform/accessibility.h"
+#include "platform/announcer.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

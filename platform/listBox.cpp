@@ -1,8 +1,8 @@
 // Entries, selection and the user-only click of the list box.
-#include "listBox.h"
+#include "platform/listBox.h"
 
-#include "colors.h"
-#include "fonts.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

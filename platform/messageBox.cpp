@@ -1,8 +1,8 @@
 // Message boxes on QMessageBox, with the answers of the system box.
-#include "messageBox.h"
+#include "platform/messageBox.h"
 
-#include "application.h"
-#include "form.h"
+#include "platform/application.h"
+#include "platform/form.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // Passes and sleeps of the message pump, on Qt's event loop.
-#include "messagePump.h"
+#include "platform/messagePump.h"
 
-#include "tick.h"
+#include "platform/tick.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

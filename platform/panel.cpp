@@ -1,11 +1,11 @@
 // Painting and mouse handling of the panel.
-#include "panel.h"
+#include "platform/panel.h"
 
-#include "accessibility.h"
-#include "announcer.h"
-#include "colors.h"
-#include "fonts.h"
-#include "symbolGlyphs.h"
+#include "platform/accessibility.h"
+#include "platform/announcer.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/symbolGlyphs.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Turning the rows of a pixel picture into an image.
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <QList>
 

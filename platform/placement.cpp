@@ -1,5 +1,5 @@
 // Placing a window beside its owner and the owner's other side windows, never over the owner.
-#include "placement.h"
+#include "platform/placement.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // The push button that Enter clicks while it has the focus.
-#include "pushButton.h"
+#include "platform/pushButton.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Painting of the speed button and its greyed disabled picture.
-#include "speedButton.h"
+#include "platform/speedButton.h"
 
-#include "colors.h"
-#include "panel.h"
+#include "platform/colors.h"
+#include "platform/panel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // The stock button pictures as pixel tables with their palettes.
-#include "stockGlyphs.h"
+#include "platform/stockGlyphs.h"
 
-#include "pixelPicture.h"
+#include "platform/pixelPicture.h"
 
 #include <array>
 #include <string_view>

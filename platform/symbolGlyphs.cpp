@@ -1,7 +1,7 @@
 // Symbol codes drawn from the real symbol font, or from Symbola through the Unicode mapping.
-#include "symbolGlyphs.h"
+#include "platform/symbolGlyphs.h"
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 // Painting and keyboard handling of the string grid.
-#include "symbolGrid.h"
+#include "platform/symbolGrid.h"
 
-#include "colors.h"
-#include "fonts.h"
-#include "symbolGlyphs.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/symbolGlyphs.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The string grid: a table of one-line cell texts, drawn in a text or symbol font.
 #pragma once
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 #include <QColor>
 #include <QHash>

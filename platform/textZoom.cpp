@@ -1,10 +1,10 @@
 // Each widget keeps what it had at 100 % in properties, so that every step scales from there.
-#include "textZoom.h"
+#include "platform/textZoom.h"
 
-#include "announcer.h"
-#include "placement.h"
-#include "windowKeys.h"
-#include "windowZoom.h"
+#include "platform/announcer.h"
+#include "platform/placement.h"
+#include "platform/windowKeys.h"
+#include "platform/windowZoom.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The millisecond tick from the steady clock, or from a test clock when one is installed.
-#include "tick.h"
+#include "platform/tick.h"
 
 #include <chrono>
 

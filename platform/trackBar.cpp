@@ -1,7 +1,7 @@
 // The track bar's ticks, steps and user-only change signal.
-#include "trackBar.h"
+#include "platform/trackBar.h"
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QPalette>
 

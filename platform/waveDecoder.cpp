@@ -1,5 +1,5 @@
 // Wave decoding: the chunks are checked before SDL reads them, then converted in one piece.
-#include "waveDecoder.h"
+#include "platform/waveDecoder.h"
 
 #include <SDL.h>
 

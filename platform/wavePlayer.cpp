@@ -1,8 +1,8 @@
 // Wave playback through SDL: one audio device in a fixed format, fed through SDL's audio queue.
-#include "wavePlayer.h"
+#include "platform/wavePlayer.h"
 
-#include "tick.h"
-#include "waveDecoder.h"
+#include "platform/tick.h"
+#include "platform/waveDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>

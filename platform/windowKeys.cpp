@@ -1,8 +1,8 @@
 // Window-wide keys on Qt's shortcuts, which already follow their owner's visibility, its enabled
 // state and the active window.
-#include "windowKeys.h"
+#include "platform/windowKeys.h"
 
-#include "panel.h"
+#include "platform/panel.h"
 
 #include <QAbstractButton>
 #include <QAction>

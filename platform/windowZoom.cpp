@@ -1,11 +1,11 @@
 // The zoomed content lies in a graphics view, which draws text and lines at the scale and hands
 // clicks and keys on to the controls; at 100 % the content is the form's own again.
-#include "windowZoom.h"
+#include "platform/windowZoom.h"
 
-#include "announcer.h"
-#include "form.h"
-#include "placement.h"
-#include "windowKeys.h"
+#include "platform/announcer.h"
+#include "platform/form.h"
+#include "platform/placement.h"
+#include "platform/windowKeys.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // Pictures of the windows for worksheets: composed once, then written safely or printed.
-#include "worksheet.h"
+#include "platform/worksheet.h"
 
-#include "messageBox.h"
+#include "platform/messageBox.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The entries of a LineList as list items for screen readers, each made when a tool asks for it.
-#include "accessibleLineList.h"
+#include "runview/accessibleLineList.h"
 
-#include "lineList.h"
+#include "runview/lineList.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,6 +1,6 @@
 // Growing the tree of calls: each trace event touches the innermost call and, at a stop, its
 // callers.
-#include "callTree.h"
+#include "runview/callTree.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The tree of a run's calls, grown from the run's events: what each call found. No window.
 #pragma once
 
-#include "runState.h"
+#include "runview/runState.h"
 
 #include <cstdint>
 #include <unordered_set>

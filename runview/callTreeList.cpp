@@ -1,5 +1,5 @@
 // Painting the rows of calls: each text laid out once, and only the row's own branch arrow.
-#include "callTreeList.h"
+#include "runview/callTreeList.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The calls' texts and their item model, which hands the views the calls synced so far.
-#include "callTreeModel.h"
+#include "runview/callTreeModel.h"
 
-#include "callTree.h"
+#include "runview/callTree.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 // The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
-#include "callTreePage.h"
+#include "runview/callTreePage.h"
 
-#include "callTree.h"
-#include "callTreeList.h"
-#include "callTreeModel.h"
-#include "callTreeShape.h"
-#include "lookBack.h"
-#include "tick.h"
+#include "platform/tick.h"
+#include "runview/callTree.h"
+#include "runview/callTreeList.h"
+#include "runview/callTreeModel.h"
+#include "runview/callTreeShape.h"
+#include "runview/lookBack.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

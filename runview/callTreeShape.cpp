@@ -1,8 +1,8 @@
 // Drawing the tree's shape: each call's marks spread over the calls it made, in the order made.
-#include "callTreeShape.h"
+#include "runview/callTreeShape.h"
 
-#include "callTree.h"
-#include "colors.h"
+#include "platform/colors.h"
+#include "runview/callTree.h"
 
 #include <QMouseEvent>
 #include <QPainter>

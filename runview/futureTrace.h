@@ -2,7 +2,7 @@
 // the run starts from (no pauses, no sound, no drawing), and records here what the traces will say.
 #pragma once
 
-#include "runModel.h"
+#include "runview/runModel.h"
 
 #include <cstdint>
 #include <functional>

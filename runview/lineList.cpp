@@ -1,7 +1,7 @@
 // Painting the entries that are in view, scrolling, and telling screen readers of changes.
-#include "lineList.h"
+#include "runview/lineList.h"
 
-#include "accessibleLineList.h"
+#include "runview/accessibleLineList.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // Moving through the record and painting only the cells that differ from what is shown.
-#include "lookBack.h"
+#include "runview/lookBack.h"
 
 namespace runview {
 

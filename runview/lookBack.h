@@ -2,7 +2,7 @@
 // it was at that step and as it is again at the present. No window.
 #pragma once
 
-#include "runModel.h"
+#include "runview/runModel.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // Drawing a row of markers, and telling screen readers which are taken.
-#include "markerRow.h"
+#include "runview/markerRow.h"
 
 #include <QPainter>
 #include <QStringList>

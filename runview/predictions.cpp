@@ -1,5 +1,5 @@
 // Following the run step by step on its look ahead, and the questions' holds.
-#include "predictions.h"
+#include "runview/predictions.h"
 
 #include <climits>
 

@@ -2,7 +2,7 @@
 // score. No window and no waiting: whoever feeds it holds the run while `holding()`.
 #pragma once
 
-#include "question.h"
+#include "runview/question.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // run's look ahead; no window, no wording.
 #pragma once
 
-#include "futureTrace.h"
+#include "runview/futureTrace.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 // The question panel: options as buttons, answers by click, by digit or by first letter.
-#include "questionPanel.h"
+#include "runview/questionPanel.h"
 
-#include "announcer.h"
-#include "questionText.h"
-#include "windowKeys.h"
+#include "platform/announcer.h"
+#include "platform/windowKeys.h"
+#include "runview/questionText.h"
 
 #include <QCheckBox>
 #include <QEvent>

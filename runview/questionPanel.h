@@ -2,7 +2,7 @@
 // score; and the options row's switches. The answer keys work also from the program's window.
 #pragma once
 
-#include "predictions.h"
+#include "runview/predictions.h"
 
 #include <QWidget>
 

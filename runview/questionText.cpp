@@ -1,7 +1,7 @@
 // The questions' wording; every reason names what the test of the search's code found.
-#include "questionText.h"
+#include "runview/questionText.h"
 
-#include "runWording.h"
+#include "runview/runWording.h"
 
 namespace runview {
 

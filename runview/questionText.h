@@ -1,7 +1,7 @@
 // The German words of a question: what it asks, its options, their keys, and why the answer holds.
 #pragma once
 
-#include "question.h"
+#include "runview/question.h"
 
 #include <QString>
 #include <QStringList>

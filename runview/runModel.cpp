@@ -1,7 +1,7 @@
 // How the traces move the run's state on and into its record, and stepping.
-#include "runModel.h"
+#include "runview/runModel.h"
 
-#include "callTree.h"
+#include "runview/callTree.h"
 
 #include <algorithm>
 

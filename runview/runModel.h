@@ -2,8 +2,8 @@
 // and the record of every step. No window.
 #pragma once
 
-#include "runRecord.h"
-#include "runState.h"
+#include "runview/runRecord.h"
+#include "runview/runState.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // Keeping a run's events in blocks, dropping the earliest, and replaying a block to a step.
-#include "runRecord.h"
+#include "runview/runRecord.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The record of a run: every event since its start, bounded, and the state at any step.
 #pragma once
 
-#include "runState.h"
+#include "runview/runState.h"
 
 #include <cstddef>
 #include <vector>

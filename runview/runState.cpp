@@ -1,5 +1,5 @@
 // How one event moves a run's state on: the one place where the live run and its record meet.
-#include "runState.h"
+#include "runview/runState.h"
 
 #include <algorithm>
 

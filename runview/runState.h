@@ -2,7 +2,7 @@
 // step of its record are the same state made by the same events.
 #pragma once
 
-#include "searchCode.h"
+#include "runview/searchCode.h"
 
 #include <cstdint>
 #include <vector>

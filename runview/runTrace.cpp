@@ -1,8 +1,8 @@
 // The traces: each finds the run in progress, so the programs' recursions pass nothing along.
 // While the user looks at an earlier step, each waits before it moves the run on.
-#include "runTrace.h"
+#include "runview/runTrace.h"
 
-#include "messagePump.h"
+#include "platform/messagePump.h"
 
 namespace runview {
 

@@ -1,7 +1,7 @@
 // What a program adds to its run so that the run view can follow and record it: one line a place.
 #pragma once
 
-#include "runModel.h"
+#include "runview/runModel.h"
 
 namespace runview {
 

@@ -1,15 +1,15 @@
 // Opening the window "Ablauf" beside the program; it is made on first use, not at start-up.
-#include "runView.h"
+#include "runview/runView.h"
 
-#include "lineList.h"
-#include "messagePump.h"
-#include "placement.h"
-#include "questionPanel.h"
-#include "runWindow.h"
-#include "textZoom.h"
-#include "timeline.h"
-#include "windowKeys.h"
-#include "worksheetActions.h"
+#include "platform/messagePump.h"
+#include "platform/placement.h"
+#include "platform/textZoom.h"
+#include "platform/windowKeys.h"
+#include "runview/lineList.h"
+#include "runview/questionPanel.h"
+#include "runview/runWindow.h"
+#include "runview/timeline.h"
+#include "runview/worksheetActions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
 #pragma once
 
-#include "futureTrace.h"
-#include "lookBack.h"
-#include "predictions.h"
-#include "runModel.h"
+#include "runview/futureTrace.h"
+#include "runview/lookBack.h"
+#include "runview/predictions.h"
+#include "runview/runModel.h"
 
 #include <QDeadlineTimer>
 #include <QList>

@@ -1,14 +1,14 @@
 // The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
-#include "runWindow.h"
+#include "runview/runWindow.h"
 
-#include "callTreePage.h"
-#include "lineList.h"
-#include "lookBack.h"
-#include "markerRow.h"
-#include "runWording.h"
-#include "tick.h"
-#include "timeline.h"
-#include "windowKeys.h"
+#include "platform/tick.h"
+#include "platform/windowKeys.h"
+#include "runview/callTreePage.h"
+#include "runview/lineList.h"
+#include "runview/lookBack.h"
+#include "runview/markerRow.h"
+#include "runview/runWording.h"
+#include "runview/timeline.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The window "Ablauf": the recursion of the run on view, live at every pause and stop.
 #pragma once
 
-#include "runModel.h"
+#include "runview/runModel.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -35,7 +35,8 @@ public:
     ~RunWindow() override;
 
     // Where other views join the window: a page beside "Programm", a panel above the timeline
-    // (shown while it is visible itself), and a control in a row (0, 1, …) of the options at the bottom.
+    // (shown while it is visible itself), and a control in a row (0, 1, …) of the options at the
+    // bottom.
     void addTab(QWidget *page, const QString &title);
     void addAboveTimeline(QWidget *panel);
     void addOption(QWidget *control, int row = 0);

@@ -1,5 +1,5 @@
 // Turning a run's state into the lines the window shows and screen readers speak.
-#include "runWording.h"
+#include "runview/runWording.h"
 
 namespace runview {
 

@@ -1,8 +1,8 @@
 // The German words of the window "Ablauf" for what the model holds.
 #pragma once
 
-#include "runRecord.h"
-#include "runState.h"
+#include "runview/runRecord.h"
+#include "runview/runState.h"
 
 #include <QString>
 

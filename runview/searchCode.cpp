@@ -1,5 +1,5 @@
 // The pseudo-code tables; the maze's and the queens' are the help file's own.
-#include "searchCode.h"
+#include "runview/searchCode.h"
 
 namespace runview {
 

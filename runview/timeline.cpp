@@ -1,9 +1,9 @@
 // Moving through the record by slider, buttons and keys, and replaying a finished run.
-#include "timeline.h"
+#include "runview/timeline.h"
 
-#include "announcer.h"
-#include "runWording.h"
-#include "windowKeys.h"
+#include "platform/announcer.h"
+#include "platform/windowKeys.h"
+#include "runview/runWording.h"
 
 #include <QAction>
 #include <QHBoxLayout>

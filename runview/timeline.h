@@ -2,8 +2,8 @@
 // move through the record, and replaying a finished run.
 #pragma once
 
-#include "lookBack.h"
-#include "runModel.h"
+#include "runview/lookBack.h"
+#include "runview/runModel.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The worksheet actions: keys in both windows, buttons in "Ablauf", the picture taken at once.
-#include "worksheetActions.h"
+#include "runview/worksheetActions.h"
 
-#include "windowKeys.h"
-#include "worksheet.h"
+#include "platform/windowKeys.h"
+#include "platform/worksheet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // Xvfb is missing.
 #pragma once
 
-#include "runningProgram.h"
-#include "xSession.h"
+#include "tests/desktop/runningProgram.h"
+#include "tests/desktop/xSession.h"
 
 #include <gtest/gtest.h>
 

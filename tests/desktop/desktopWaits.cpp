@@ -1,5 +1,5 @@
 // Polling waits on the wall clock.
-#include "desktopWaits.h"
+#include "tests/desktop/desktopWaits.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 // The steps of a user of Pfadkunde, at the places of its controls.
-#include "pfadkundeUser.h"
+#include "tests/desktop/pfadkundeUser.h"
 
-#include "desktopWaits.h"
+#include "tests/desktop/desktopWaits.h"
 
 #include <X11/keysym.h>
 

@@ -1,7 +1,7 @@
 // F2 during a run under a window manager that raises the window it activates (openbox): "Ablauf"
 // comes to the front over the program, and the program keeps the keyboard.
-#include "desktopWaits.h"
-#include "pfadkundeUser.h"
+#include "tests/desktop/desktopWaits.h"
+#include "tests/desktop/pfadkundeUser.h"
 
 #include <X11/keysym.h>
 

@@ -1,8 +1,8 @@
 // What a screen reader gets from the maze display: named controls and a table of named cells.
-#include "shownWindow.h"
+#include "tests/gitterzeig/shownWindow.h"
 
-#include "accessibleTree.h"
-#include "programPicture.h"
+#include "gitterzeig/programPicture.h"
+#include "tests/support/accessibleTree.h"
 
 #include <QPushButton>
 

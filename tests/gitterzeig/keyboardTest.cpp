@@ -1,8 +1,8 @@
 // The maze display demo from the keyboard alone: Tab to each button and Enter to press it.
-#include "shownWindow.h"
+#include "tests/gitterzeig/shownWindow.h"
 
-#include "application.h"
-#include "mouseWatch.h"
+#include "platform/application.h"
+#include "tests/support/mouseWatch.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The maze display window shown and active as after the program's start, and what it should show.
 #pragma once
 
-#include "panel.h"
-#include "symbolGrid.h"
-#include "uDemo.h"
-#include "userActions.h"
+#include "gitterzeig/uDemo.h"
+#include "platform/panel.h"
+#include "platform/symbolGrid.h"
+#include "tests/support/userActions.h"
 
 #include <QString>
 #include <QTest>

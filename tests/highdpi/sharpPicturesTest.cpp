@@ -1,13 +1,13 @@
 // At a display scale of 2 every picture is drawn sharp and in proportion: tiles and glyphs as
 // blocks of 2 x 2 pixels, stretched pictures without blended colours, symbols from the font at
 // double size, and every control at its place in logical pixels.
-#include "bitButton.h"
-#include "image.h"
-#include "speedButton.h"
-#include "stockGlyphs.h"
-#include "symbolGrid.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/speedButton.h"
+#include "platform/stockGlyphs.h"
+#include "platform/symbolGrid.h"
+#include "tests/support/userActions.h"
 
 #include <QPixmap>
 #include <QPushButton>

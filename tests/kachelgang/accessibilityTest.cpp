@@ -1,10 +1,10 @@
 // What a screen reader gets from the backtracking demo: named controls, the picture as a table of
 // named tiles that follows what is drawn, and the status line.
-#include "kachelgangFixture.h"
+#include "tests/kachelgang/kachelgangFixture.h"
 
-#include "accessibleTree.h"
-#include "image.h"
-#include "label.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/support/accessibleTree.h"
 
 using Accessibility = KachelgangWindow;
 using accessibleTree::cellName;

@@ -1,12 +1,12 @@
 // The backtracking run through the real window: the walk, its pauses, the stop at the exit, the
 // end.
-#include "kachelgangFixture.h"
+#include "tests/kachelgang/kachelgangFixture.h"
 
-#include "bitButton.h"
-#include "image.h"
-#include "label.h"
-#include "testClock.h"
-#include "userActions.h"
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

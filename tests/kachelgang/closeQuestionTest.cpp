@@ -1,12 +1,12 @@
 // The close question: every way of closing asks it, and a Yes during a run ends the program after
 // it.
-#include "kachelgangFixture.h"
+#include "tests/kachelgang/kachelgangFixture.h"
 
-#include "application.h"
-#include "bitButton.h"
-#include "label.h"
-#include "testClock.h"
-#include "userActions.h"
+#include "platform/application.h"
+#include "platform/bitButton.h"
+#include "platform/label.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QMessageBox>

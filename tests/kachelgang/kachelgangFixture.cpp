@@ -1,7 +1,7 @@
 // Reading the tile pictures and the window's picture for the tests of the backtracking demo.
-#include "kachelgangFixture.h"
+#include "tests/kachelgang/kachelgangFixture.h"
 
-#include "image.h"
+#include "platform/image.h"
 
 #include <QCoreApplication>
 

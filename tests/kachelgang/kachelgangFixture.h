@@ -1,7 +1,7 @@
 // A shown window of the backtracking demo as the program start leaves it, and reading its picture.
 #pragma once
 
-#include "uKachelgang.h"
+#include "kachelgang/uKachelgang.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The backtracking demo from the keyboard alone: Tab to a button, Space or Enter to press it,
 // from the start through the stop at the exit to the close question's Yes.
-#include "kachelgangFixture.h"
+#include "tests/kachelgang/kachelgangFixture.h"
 
-#include "application.h"
-#include "bitButton.h"
-#include "label.h"
-#include "mouseWatch.h"
-#include "testClock.h"
-#include "userActions.h"
+#include "platform/application.h"
+#include "platform/bitButton.h"
+#include "platform/label.h"
+#include "tests/support/mouseWatch.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QMessageBox>

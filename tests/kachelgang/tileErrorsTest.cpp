@@ -1,11 +1,11 @@
 // A tile that cannot be loaded: the standard error box names it and the window opens unfinished.
-#include "application.h"
-#include "bitButton.h"
-#include "image.h"
-#include "label.h"
-#include "tileFolder.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/application.h"
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/userActions.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // order.
 #pragma once
 
-#include "workFolder.h"
+#include "tests/support/workFolder.h"
 
 #include <QByteArray>
 #include <QImage>

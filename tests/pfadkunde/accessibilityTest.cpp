@@ -1,17 +1,17 @@
 // What a screen reader gets from the tutorial demo: the names of its controls, the kinds of the
 // board's cells and the messages the message line announces.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "accessibleTree.h"
-#include "label.h"
-#include "listBox.h"
-#include "panel.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "testClock.h"
-#include "trackBar.h"
-#include "uAbout.h"
-#include "userActions.h"
+#include "pfadkunde/uAbout.h"
+#include "platform/label.h"
+#include "platform/listBox.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/trackBar.h"
+#include "tests/support/accessibleTree.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QAccessibleActionInterface>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // The board operations: range rule, reading back, stored layouts, the grid as the model.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "symbolGrid.h"
+#include "platform/symbolGrid.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // The close question: No keeps everything, Yes ends the program at once or right after the run.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "application.h"
-#include "testClock.h"
+#include "platform/application.h"
+#include "tests/support/testClock.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>

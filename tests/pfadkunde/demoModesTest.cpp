@@ -1,8 +1,8 @@
 // The window's states and every change between them, the menus, the help topics and resizing.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "helpViewer.h"
-#include "testClock.h"
+#include "platform/helpViewer.h"
+#include "tests/support/testClock.h"
 
 #include <QTest>
 #include <vector>

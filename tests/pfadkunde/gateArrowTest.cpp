@@ -1,10 +1,10 @@
 // The gate's arrow sits in the middle of the gate, drawn from the real symbol font or its stand-in.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "fonts.h"
-#include "panel.h"
-#include "renamedFont.h"
-#include "userActions.h"
+#include "platform/fonts.h"
+#include "platform/panel.h"
+#include "tests/support/renamedFont.h"
+#include "tests/support/userActions.h"
 
 #include <QImage>
 

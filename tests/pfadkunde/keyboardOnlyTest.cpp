@@ -1,9 +1,9 @@
 // The tutorial demo from the keyboard alone: from the About box at the start through a whole maze
 // run and a queens run for four back to the title, without a single mouse event.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "mouseWatch.h"
-#include "testClock.h"
+#include "tests/support/mouseWatch.h"
+#include "tests/support/testClock.h"
 
 #include <QApplication>
 #include <QTest>

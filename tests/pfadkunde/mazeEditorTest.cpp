@@ -1,15 +1,15 @@
 // The maze editor by mouse and by keys: the palette's kinds, one start, the whole-board actions,
 // what a screen reader hears, and a run on the edited maze.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "announcementSpy.h"
-#include "lookBack.h"
-#include "mazeEditor.h"
-#include "mazePage.h"
-#include "ownMaze.h"
-#include "runView.h"
-#include "runWindow.h"
-#include "testClock.h"
+#include "pfadkunde/mazeEditor.h"
+#include "pfadkunde/mazePage.h"
+#include "pfadkunde/ownMaze.h"
+#include "runview/lookBack.h"
+#include "runview/runView.h"
+#include "runview/runWindow.h"
+#include "tests/support/announcementSpy.h"
+#include "tests/support/testClock.h"
 
 #include <QAction>
 #include <QApplication>

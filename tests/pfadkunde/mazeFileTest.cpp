@@ -1,7 +1,7 @@
 // The maze file's reader: every error with its line and column, the forms it accepts, round trips
 // and the shipped mazes.
-#include "mazeFile.h"
-#include "ownMaze.h"
+#include "pfadkunde/mazeFile.h"
+#include "pfadkunde/ownMaze.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Opening and saving own mazes through the file dialog, the command line, failed saves and bad
 // files, and the question before unsaved edits are lost.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "mazeEditor.h"
-#include "ownMaze.h"
-#include "workFolder.h"
+#include "pfadkunde/mazeEditor.h"
+#include "pfadkunde/ownMaze.h"
+#include "tests/support/workFolder.h"
 
 #include <QApplication>
 #include <QFile>

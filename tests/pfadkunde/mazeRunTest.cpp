@@ -1,13 +1,13 @@
 // The whole maze run through the real window: the trail, the four exits, the sounds, the end state.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "panel.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "testClock.h"
-#include "trackBar.h"
-#include "userActions.h"
-#include "wavePlayer.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/trackBar.h"
+#include "platform/wavePlayer.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QEvent>
 #include <QStringList>

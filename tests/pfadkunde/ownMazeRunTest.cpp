@@ -1,16 +1,16 @@
 // The search on mazes of the user's own: each shipped maze, a maze open to the board's edge, one
 // without a start, and an open hall, each to its normal end.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "mazeEditor.h"
-#include "ownMaze.h"
-#include "panel.h"
-#include "runView.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "testClock.h"
-#include "userActions.h"
-#include "workFolder.h"
+#include "pfadkunde/mazeEditor.h"
+#include "pfadkunde/ownMaze.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "runview/runView.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
+#include "tests/support/workFolder.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // A shown main window of the tutorial demo, as the program start leaves it, for every test here.
 #pragma once
 
-#include "uPfadkunde.h"
+#include "pfadkunde/uPfadkunde.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // The tutorial demo as its program start makes it, and what a user does with it and sees of it.
 #pragma once
 
-#include "clickWhenShown.h"
-#include "image.h"
-#include "label.h"
-#include "listBox.h"
-#include "panel.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "trackBar.h"
-#include "uAbout.h"
-#include "uPfadkunde.h"
-#include "userActions.h"
+#include "pfadkunde/uAbout.h"
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/listBox.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/trackBar.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/userActions.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // The queens through the real window: the pick, every solution at its place, the messages, the end.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
 // The pause, the slider and its label, the gate's looks and click, and the button states.
-#include "pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "label.h"
-#include "panel.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "testClock.h"
-#include "trackBar.h"
-#include "userActions.h"
-#include "wavePlayer.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/trackBar.h"
+#include "platform/wavePlayer.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

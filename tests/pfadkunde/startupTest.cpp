@@ -1,10 +1,10 @@
 // Start-up through the real windows: the About box first, then the title screen; the box's layout.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "colors.h"
-#include "image.h"
-#include "messageBox.h"
-#include "programPicture.h"
+#include "pfadkunde/programPicture.h"
+#include "platform/colors.h"
+#include "platform/image.h"
+#include "platform/messageBox.h"
 
 #include <QApplication>
 #include <QScreen>

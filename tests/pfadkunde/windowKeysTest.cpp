@@ -1,9 +1,9 @@
 // F5, Esc and F1 act exactly as a click on the start, stop and help buttons, and only while that
 // button is usable: never during a run, never behind a modal box.
-#include "pfadkundeProgram.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "helpViewer.h"
-#include "testClock.h"
+#include "platform/helpViewer.h"
+#include "tests/support/testClock.h"
 
 #include <QApplication>
 #include <QMessageBox>

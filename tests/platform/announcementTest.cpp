@@ -1,11 +1,11 @@
 // What the platform tells screen readers by itself: each new text of a status line, and the
 // texts of a box as it opens; never a change to see or a move of the focus.
-#include "announcementSpy.h"
-#include "announcer.h"
-#include "form.h"
-#include "label.h"
-#include "panel.h"
-#include "userActions.h"
+#include "platform/announcer.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "tests/support/announcementSpy.h"
+#include "tests/support/userActions.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

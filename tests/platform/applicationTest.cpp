@@ -1,7 +1,7 @@
 // The program's end belongs to its main window and to the run of the main loop that it ends.
-#include "application.h"
-#include "form.h"
-#include "userActions.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QTimer>

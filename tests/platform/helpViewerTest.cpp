@@ -1,10 +1,10 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
-#include "helpViewer.h"
-#include "announcementSpy.h"
-#include "helpFile.h"
-#include "messagePump.h"
-#include "tick.h"
-#include "userActions.h"
+#include "platform/helpViewer.h"
+#include "platform/helpFile.h"
+#include "platform/messagePump.h"
+#include "platform/tick.h"
+#include "tests/support/announcementSpy.h"
+#include "tests/support/userActions.h"
 
 #include <QApplication>
 #include <QDir>

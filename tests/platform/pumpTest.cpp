@@ -1,9 +1,9 @@
 // The message pump's contract: waits sleep until a message or their deadline on the tick, also on
 // a test clock, and the quit that waits for a run.
-#include "application.h"
-#include "messagePump.h"
-#include "testClock.h"
-#include "tick.h"
+#include "platform/application.h"
+#include "platform/messagePump.h"
+#include "platform/tick.h"
+#include "tests/support/testClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

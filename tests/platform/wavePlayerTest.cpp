@@ -1,7 +1,7 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
-#include "wavePlayer.h"
-#include "testClock.h"
-#include "waveDecoder.h"
+#include "platform/wavePlayer.h"
+#include "platform/waveDecoder.h"
+#include "tests/support/testClock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Window-wide keys bound to an action: they act while the action is enabled and visible and its
 // window is active with no modal box in front, whichever control has the focus.
-#include "windowKeys.h"
-#include "userActions.h"
+#include "platform/windowKeys.h"
+#include "tests/support/userActions.h"
 
 #include <QAction>
 #include <QApplication>

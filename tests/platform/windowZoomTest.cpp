@@ -1,11 +1,11 @@
 // The zoom of a form: steps with Ctrl+Plus, Ctrl+Minus and Ctrl+0, told to screen readers,
 // remembered for the next start, and at 100 % the form's own content again.
-#include "windowZoom.h"
+#include "platform/windowZoom.h"
 
-#include "announcementSpy.h"
-#include "form.h"
-#include "textZoom.h"
-#include "userActions.h"
+#include "platform/form.h"
+#include "platform/textZoom.h"
+#include "tests/support/announcementSpy.h"
+#include "tests/support/userActions.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -2,9 +2,9 @@
 // then, and every question asked at a step; then checking each answer against what came next.
 #pragma once
 
-#include "predictions.h"
-#include "questionPanel.h"
-#include "runView.h"
+#include "runview/predictions.h"
+#include "runview/questionPanel.h"
+#include "runview/runView.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

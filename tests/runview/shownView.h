@@ -1,12 +1,12 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
-#include "callTreePage.h"
-#include "lineList.h"
-#include "markerRow.h"
-#include "runWindow.h"
-#include "timeline.h"
-#include "userActions.h"
+#include "runview/callTreePage.h"
+#include "runview/lineList.h"
+#include "runview/markerRow.h"
+#include "runview/runWindow.h"
+#include "runview/timeline.h"
+#include "tests/support/userActions.h"
 
 #include <QAccessible>
 #include <QApplication>

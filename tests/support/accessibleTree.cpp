@@ -1,5 +1,5 @@
 // Walking the accessible objects of a window the way a screen reader does.
-#include "accessibleTree.h"
+#include "tests/support/accessibleTree.h"
 
 #include <QWidget>
 

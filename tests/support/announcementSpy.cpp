@@ -1,7 +1,7 @@
 // The recorder of notifications, through the platform's listener for tests.
-#include "announcementSpy.h"
+#include "tests/support/announcementSpy.h"
 
-#include "announcer.h"
+#include "platform/announcer.h"
 
 #include <QWidget>
 

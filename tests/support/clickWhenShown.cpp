@@ -1,7 +1,7 @@
 // Clicks a control from the event loop as soon as it has been shown.
-#include "clickWhenShown.h"
+#include "tests/support/clickWhenShown.h"
 
-#include "userActions.h"
+#include "tests/support/userActions.h"
 
 #include <QEvent>
 #include <QTimer>

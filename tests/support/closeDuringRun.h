@@ -2,8 +2,8 @@
 // mix of answers; the run must go on to its end, and a Yes ends the program only after it.
 #pragma once
 
-#include "application.h"
-#include "userActions.h"
+#include "platform/application.h"
+#include "tests/support/userActions.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // The application-wide filter that counts mouse events.
-#include "mouseWatch.h"
+#include "tests/support/mouseWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

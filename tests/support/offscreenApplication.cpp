@@ -1,7 +1,7 @@
 // Creates the test application on the offscreen platform with the dummy audio driver.
-#include "offscreenApplication.h"
+#include "tests/support/offscreenApplication.h"
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <cstdlib>
 

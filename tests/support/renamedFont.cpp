@@ -1,6 +1,6 @@
 // Rewrites a TrueType file's name table, so that the font database files the face under a family
 // name of the test's choosing.
-#include "renamedFont.h"
+#include "tests/support/renamedFont.h"
 
 #include <QByteArray>
 #include <QFile>

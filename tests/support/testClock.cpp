@@ -1,5 +1,5 @@
 // The test clock jumps ahead by what an idle wait asks for.
-#include "testClock.h"
+#include "tests/support/testClock.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // they asked for.
 #pragma once
 
-#include "tick.h"
+#include "platform/tick.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // The main of every test program: offscreen windows, silent audio, one application object.
-#include "offscreenApplication.h"
-#include "userActions.h"
+#include "tests/support/offscreenApplication.h"
+#include "tests/support/userActions.h"
 
 #include <gtest/gtest.h>
 

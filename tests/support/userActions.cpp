@@ -1,5 +1,5 @@
 // Timers and synthetic mouse events that stand in for the user.
-#include "userActions.h"
+#include "tests/support/userActions.h"
 
 #include <QAbstractButton>
 #include <QApplication>

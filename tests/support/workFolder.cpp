@@ -1,5 +1,5 @@
 // Copies of data files in a temporary working folder, and the ways a test breaks them.
-#include "workFolder.h"
+#include "tests/support/workFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Closing Kachelgang while its walk stands at the exit or in a pause, with every mix of answers.
-#include "closeDuringRun.h"
-#include "bitButton.h"
-#include "clickWhenShown.h"
-#include "kachelgangFixture.h"
-#include "label.h"
-#include "testClock.h"
+#include "tests/support/closeDuringRun.h"
+#include "platform/bitButton.h"
+#include "platform/label.h"
+#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/testClock.h"
 
 #include <QPushButton>
 

@@ -1,11 +1,11 @@
 // Kachelgang in long use: a hundred windows made, walked and destroyed in one process keep no
 // memory.
-#include "clickWhenShown.h"
-#include "label.h"
-#include "processMemory.h"
-#include "testClock.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/label.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/processMemory.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>

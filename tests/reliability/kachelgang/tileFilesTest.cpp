@@ -1,13 +1,13 @@
 // Each of Kachelgang's six tiles broken in each way a user can break it: one error box names the
 // file, the set-up stops, the window opens and closing still asks.
-#include "application.h"
-#include "bitButton.h"
-#include "image.h"
-#include "label.h"
-#include "processMemory.h"
-#include "tileFolder.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/application.h"
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/processMemory.h"
+#include "tests/support/userActions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // Closing Pfadkunde while a maze run waits in a pause or at the gate, with every mix of answers.
-#include "closeDuringRun.h"
-#include "application.h"
-#include "clickWhenShown.h"
-#include "pfadkundeProgram.h"
-#include "testClock.h"
-#include "workFolder.h"
+#include "tests/support/closeDuringRun.h"
+#include "platform/application.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/testClock.h"
+#include "tests/support/workFolder.h"
 
 #include <QMessageBox>
 

@@ -1,10 +1,10 @@
 // Pfadkunde's help file missing or broken: the help window says so in German, and the maze run
 // goes on.
-#include "clickWhenShown.h"
-#include "helpViewer.h"
-#include "pfadkundeProgram.h"
-#include "testClock.h"
-#include "workFolder.h"
+#include "platform/helpViewer.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/testClock.h"
+#include "tests/support/workFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Pfadkunde in long use: a hundred maze runs and a hundred queens runs for every number of queens
 // in one process keep no memory.
-#include "clickWhenShown.h"
-#include "pfadkundeProgram.h"
-#include "processMemory.h"
-#include "testClock.h"
-#include "workFolder.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/processMemory.h"
+#include "tests/support/testClock.h"
+#include "tests/support/workFolder.h"
 
 namespace {
 

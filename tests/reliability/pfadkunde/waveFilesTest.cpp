@@ -1,12 +1,12 @@
 // Pfadkunde's sounds missing or broken: the maze run goes on silently, and no stop lasts longer
 // than the good sound plays.
-#include "clickWhenShown.h"
-#include "helpViewer.h"
-#include "pfadkundeProgram.h"
-#include "processMemory.h"
-#include "testClock.h"
-#include "wavePlayer.h"
-#include "workFolder.h"
+#include "platform/helpViewer.h"
+#include "platform/wavePlayer.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/processMemory.h"
+#include "tests/support/testClock.h"
+#include "tests/support/workFolder.h"
 
 #include <QFile>
 

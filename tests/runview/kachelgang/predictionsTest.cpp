@@ -1,13 +1,13 @@
 // "Vorhersagen" in Kachelgang: every question of the whole walk checked against the walk itself.
-#include "shownView.h"
+#include "tests/runview/shownView.h"
 
-#include "cellNumbers.h"
-#include "image.h"
-#include "questionLog.h"
-#include "runView.h"
-#include "testClock.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/cellNumbers.h"
+#include "platform/image.h"
+#include "runview/runView.h"
+#include "tests/runview/questionLog.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
-#include "clickWhenShown.h"
-#include "shownView.h"
+#include "tests/runview/shownView.h"
+#include "tests/support/clickWhenShown.h"
 
-#include "bitButton.h"
-#include "image.h"
-#include "label.h"
-#include "runView.h"
-#include "testClock.h"
-#include "timeline.h"
-#include "uKachelgang.h"
-#include "userActions.h"
+#include "kachelgang/uKachelgang.h"
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "runview/runView.h"
+#include "runview/timeline.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
 
 #include <QCheckBox>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // "Koordinaten" and the chosen call's outline on the maze board, and the worksheet picture of the
 // board and "Ablauf" saved with Ctrl+S.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "cellMarks.h"
-#include "testClock.h"
+#include "platform/cellMarks.h"
+#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -1,13 +1,13 @@
 // The page "Aufrufbaum" of the tutorial demo's runs: every call with its outcome, the call of the
 // moment selected with its path open, the drawing, and choosing a call by mouse and keyboard.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "callTree.h"
-#include "callTreeModel.h"
-#include "callTreeShape.h"
-#include "listBox.h"
-#include "testClock.h"
-#include "timeline.h"
+#include "platform/listBox.h"
+#include "runview/callTree.h"
+#include "runview/callTreeModel.h"
+#include "runview/callTreeShape.h"
+#include "runview/timeline.h"
+#include "tests/support/testClock.h"
 
 #include <QAbstractItemView>
 

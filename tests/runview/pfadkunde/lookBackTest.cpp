@@ -1,11 +1,11 @@
 // Looking back at the maze search in "Ablauf": every stop and a sample of the pauses shown again
 // as the live run showed them, the run held meanwhile, the keys, the replay and the limit.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "announcer.h"
-#include "testClock.h"
-#include "timeline.h"
-#include "trackBar.h"
+#include "platform/announcer.h"
+#include "platform/trackBar.h"
+#include "runview/timeline.h"
+#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QLabel>

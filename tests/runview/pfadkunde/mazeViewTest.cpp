@@ -1,8 +1,8 @@
 // The maze search in the window "Ablauf": live at every pause and stop, its final figures, and
 // stepping.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "testClock.h"
+#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // Opening the window "Ablauf" with F2 in every state of the main window, beside it, without
 // taking the focus from a run; its code as the help file gives it; what screen readers read.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "accessibleTree.h"
-#include "listBox.h"
-#include "messageBox.h"
-#include "searchCode.h"
-#include "testClock.h"
-#include "trackBar.h"
+#include "platform/listBox.h"
+#include "platform/messageBox.h"
+#include "platform/trackBar.h"
+#include "runview/searchCode.h"
+#include "tests/support/accessibleTree.h"
+#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QFile>

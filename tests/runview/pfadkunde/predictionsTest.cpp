@@ -1,13 +1,13 @@
 // "Vorhersagen" in the tutorial demo: every question of a whole run checked against the run
 // itself, answers by click and by key, the score, closing the window mid-question, and the gate.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "announcementSpy.h"
-#include "cellNumbers.h"
-#include "listBox.h"
-#include "questionLog.h"
-#include "questionText.h"
-#include "testClock.h"
+#include "platform/cellNumbers.h"
+#include "platform/listBox.h"
+#include "runview/questionText.h"
+#include "tests/runview/questionLog.h"
+#include "tests/support/announcementSpy.h"
+#include "tests/support/testClock.h"
 
 #include <QAbstractItemView>
 #include <QToolButton>

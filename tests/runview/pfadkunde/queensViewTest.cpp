@@ -1,10 +1,10 @@
 // The queens in the window "Ablauf": the open calls and the three lists of markers at every
 // solution, and each run's final figures.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "listBox.h"
-#include "markerRow.h"
-#include "timeline.h"
+#include "platform/listBox.h"
+#include "runview/markerRow.h"
+#include "runview/timeline.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

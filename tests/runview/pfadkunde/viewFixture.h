@@ -1,15 +1,15 @@
 // The tutorial demo's main window, shown and active, with the trail on its board followed.
 #pragma once
 
-#include "clickWhenShown.h"
-#include "panel.h"
-#include "runView.h"
-#include "runWindow.h"
-#include "shownView.h"
-#include "speedButton.h"
-#include "symbolGrid.h"
-#include "uPfadkunde.h"
-#include "userActions.h"
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/panel.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "runview/runView.h"
+#include "runview/runWindow.h"
+#include "tests/runview/shownView.h"
+#include "tests/support/clickWhenShown.h"
+#include "tests/support/userActions.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The program's keys from the window "Ablauf": opened with F2 before a run, it has the keyboard,
 // and F5, Esc, F1, F2 and the gate's keys still act there; Space never switches stepping off.
-#include "viewFixture.h"
+#include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "helpViewer.h"
-#include "testClock.h"
+#include "platform/helpViewer.h"
+#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QPushButton>
