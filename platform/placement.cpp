@@ -184,7 +184,9 @@ public:
     FrameKeeper(QWidget *window, const QRect &frame) : QObject(window), m_frame(frame)
     {
         window->installEventFilter(this);
-        QTimer::singleShot(2000, this, &QObject::deleteLater);
+        // A loaded machine may take seconds to frame a new window; the keeper goes once the
+        // frame is right, so a user's own move later is never undone.
+        QTimer::singleShot(10000, this, &QObject::deleteLater);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

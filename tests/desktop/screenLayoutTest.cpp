@@ -109,13 +109,34 @@ void expectSideBySide(Desktop &desktop,
                       const std::vector<std::pair<const char *, XWindow>> &windows)
 {
     const QRect area = desktop.session().workArea();
+    for (const auto &[name, window] : windows)
+        ASSERT_NE(window, 0u) << name;
+    // A loaded program may hold still at the window manager's place for a moment before it
+    // moves its window where it belongs: the layout is judged once it has come, or at the end.
+    const auto fits = [&](const std::vector<QRect> &frames) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if (!area.contains(frames[i]))
+                return false;
+            for (std::size_t j = i + 1; j < frames.size(); ++j) {
+                if (frames[i].intersects(frames[j]))
+                    return false;
+            }
+        }
+        return true;
+    };
     std::vector<QRect> frames;
-    for (const auto &[name, window] : windows) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        frames.clear();
+        for (const auto &entry : windows)
+            frames.push_back(desktop.settledFrame(entry.second));
+    } while (!fits(frames) && waited.elapsed() < 10000);
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const auto &[name, window] = windows[k];
         SCOPED_TRACE(name);
-        ASSERT_NE(window, 0u);
-        frames.push_back(desktop.settledFrame(window));
-        EXPECT_TRUE(area.contains(frames.back()))
-            << "off the free area: " << testing::PrintToString(frames.back()) << " in "
+        EXPECT_TRUE(area.contains(frames[k]))
+            << "off the free area: " << testing::PrintToString(frames[k]) << " in "
             << testing::PrintToString(area);
         // Where the window is smaller than its layout needs, controls are cut off.
         const std::optional<QSize> least = desktop.session().sizeHints(window).minimum;
