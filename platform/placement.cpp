@@ -181,39 +181,53 @@ class FrameKeeper : public QObject
 {
     Q_OBJECT
 public:
-    FrameKeeper(QWidget *window, const QRect &frame) : QObject(window), m_frame(frame)
+    FrameKeeper(QWidget *window, const QRect &frame)
+        : QObject(window), m_window(window), m_frame(frame)
     {
         window->installEventFilter(this);
-        // A loaded machine may take seconds to frame a new window; the keeper goes once the
-        // frame is right, so a user's own move later is never undone.
+        // The frame's extents may come after the last move the window is told of, so the keeper
+        // also looks now and then. A loaded machine may take seconds to frame a new window; the
+        // keeper goes once the frame is right, so a user's own move later is never undone.
+        auto *look = new QTimer(this);
+        connect(look, &QTimer::timeout, this, &FrameKeeper::check);
+        look->start(100);
         QTimer::singleShot(10000, this, &QObject::deleteLater);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        auto *window = static_cast<QWidget *>(watched);
         const QEvent::Type type = event->type();
-        const QRect frame = window->frameGeometry();
-        const QRect inside = window->geometry();
-        if ((type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
-            || !window->isVisible() || frame == inside)
-            return false;
-        if (frame == m_frame || m_corrections == 3) {
-            deleteLater();
-        } else {
-            ++m_corrections;
-            const QSize size = m_frame.size() - (frame.size() - inside.size());
-            QTimer::singleShot(0, window, [window, at = m_frame.topLeft(), size] {
-                window->resize(size);
-                window->move(at);
-            });
-        }
+        if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize)
+            check();
         return false;
     }
 
 private:
+    void check()
+    {
+        QWidget *window = m_window;
+        const QRect frame = window->frameGeometry();
+        const QRect inside = window->geometry();
+        if (!window->isVisible() || frame == inside || m_pending)
+            return;
+        if (frame == m_frame || m_corrections == 10) {
+            deleteLater();
+            return;
+        }
+        ++m_corrections;
+        m_pending = true;
+        const QSize size = m_frame.size() - (frame.size() - inside.size());
+        QTimer::singleShot(0, this, [this, window, at = m_frame.topLeft(), size] {
+            m_pending = false;
+            window->resize(size);
+            window->move(at);
+        });
+    }
+
+    QWidget *m_window;
     QRect m_frame;
     int m_corrections = 0;
+    bool m_pending = false;
 };
 
 void setFrame(QWidget *window, const QRect &frame, const QMargins &margins)
