@@ -199,42 +199,21 @@ void XSession::setDotsPerInch(int dpi)
 
 QRect XSession::workArea() const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    QRect area(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
-               DisplayHeight(m_display, DefaultScreen(m_display)));
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom("_NET_WORKAREA"), 0, 4,
-                           False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count >= 4) {
-        const auto *values = reinterpret_cast<const long *>(data);
-        area = QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
-    }
-    if (data)
-        XFree(data);
-    return area;
+    const auto values = property<long>(m_display, DefaultRootWindow(m_display),
+                                       atom("_NET_WORKAREA"), XA_CARDINAL, 4);
+    if (values.size() < 4)
+        return QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                     DisplayHeight(m_display, DefaultScreen(m_display)));
+    return QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
 }
 
 QRect XSession::frame(XWindow window) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
+    const auto values
+        = property<long>(m_display, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL, 4);
     QMargins extents;
-    if (XGetWindowProperty(m_display, window, atom("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
-                           &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count == 4) {
-        const auto *values = reinterpret_cast<const long *>(data);
+    if (values.size() == 4)
         extents = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
-    }
-    if (data)
-        XFree(data);
     return geometry(window).marginsAdded(extents);
 }
 
@@ -266,25 +245,12 @@ std::vector<XWindow> XSession::shownWindows() const
     if (m_windowManager <= 0)
         return shown;
     // A window manager maps its frames on the root; the programs' windows are in its list.
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom("_NET_CLIENT_LIST"), 0,
-                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32) {
-        const auto *clients = reinterpret_cast<const Window *>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            XWindowAttributes attributes {};
-            if (XGetWindowAttributes(m_display, clients[i], &attributes)
-                && attributes.map_state == IsViewable)
-                shown.push_back(clients[i]);
-        }
+    for (XWindow client : rootWindows("_NET_CLIENT_LIST")) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(m_display, client, &attributes)
+            && attributes.map_state == IsViewable)
+            shown.push_back(client);
     }
-    if (data)
-        XFree(data);
     return shown;
 }
 
@@ -476,24 +442,10 @@ QImage XSession::icon(XWindow window) const
     return result;
 }
 
-std::vector<XWindow> XSession::rootWindows(const char *property) const
+std::vector<XWindow> XSession::rootWindows(const char *name) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::vector<XWindow> windows;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atom(property), 0, 1024, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        windows.assign(values, values + count);
-    }
-    if (data)
-        XFree(data);
-    return windows;
+    return property<XWindow>(m_display, DefaultRootWindow(m_display), atom(name), AnyPropertyType,
+                             1024);
 }
 
 std::vector<XWindow> XSession::stackingOrder() const
