@@ -18,7 +18,7 @@ bash scripts/checkFormat.sh
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # dev: warnings as errors, the whole suite; clang: a second compiler, Debian's clang, with warnings
-# as errors, every case once more; asan: every case, Orca and the desktop under AddressSanitizer and
+# as errors, every case once more; asan: every case and AT-SPI under AddressSanitizer and
 # UndefinedBehaviorSanitizer; fuzz: each file reader under libFuzzer (ASan, UBSan, leak checks)
 # for 60 s. Each is a workflow of CMakePresets.json: configure, build, test.
 for preset in dev clang asan fuzz; do
