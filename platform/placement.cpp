@@ -164,14 +164,34 @@ std::vector<PlacedWindow> &placedWindows()
     return placed;
 }
 
-// A window not shown yet has no frame; it will get the one its owner has.
-QMargins frameOf(const QWidget *window, const QWidget *owner)
+// The margins of a window's frame as the window system tells them, or none while it tells none.
+// A frame measured while the window manager was still building it is smaller than the window
+// inside (margins below zero) and may stay so for a while: then the margins last told right
+// for any window stand in, as one window manager frames all windows alike.
+std::optional<QMargins> toldMargins(const QWidget *window)
 {
-    const QWidget *framed = window->isVisible() || !owner ? window : owner;
-    const QRect frame = framed->frameGeometry();
-    const QRect inner = framed->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    static QMargins lastRight;
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return lastRight.isNull() ? std::nullopt : std::optional<QMargins>(lastRight);
+    if (margins.isNull())
+        return std::nullopt;
+    lastRight = margins;
+    return margins;
+}
+
+QMargins marginsOf(const QWidget *window)
+{
+    return toldMargins(window).value_or(QMargins());
+}
+
+// A window not shown yet has no frame; it will get the one its owner has.
+QMargins marginsFor(const QWidget *window, const QWidget *owner)
+{
+    return marginsOf(window->isVisible() || !owner ? window : owner);
 }
 
 // Window systems differ in whether a window not yet framed is placed by its frame or by its
@@ -206,17 +226,18 @@ private:
     void check()
     {
         QWidget *window = m_window;
-        const QRect frame = window->frameGeometry();
-        const QRect inside = window->geometry();
-        if (!window->isVisible() || frame == inside || m_pending)
+        const std::optional<QMargins> margins = toldMargins(window);
+        if (!window->isVisible() || !margins || m_pending)
             return;
+        const QRect inside = window->geometry();
+        const QRect frame = inside.marginsAdded(*margins);
         if (frame == m_frame || m_corrections == 10) {
             deleteLater();
             return;
         }
         ++m_corrections;
         m_pending = true;
-        const QSize size = m_frame.size() - (frame.size() - inside.size());
+        const QSize size = m_frame.marginsRemoved(*margins).size();
         QTimer::singleShot(0, this, [this, window, at = m_frame.topLeft(), size] {
             m_pending = false;
             window->resize(size);
@@ -241,9 +262,14 @@ void setFrame(QWidget *window, const QRect &frame, const QMargins &margins)
 
 } // namespace
 
+QRect frameOf(const QWidget *window)
+{
+    return window->geometry().marginsAdded(marginsOf(window));
+}
+
 void placeFrame(QWidget *window, const QRect &frame)
 {
-    setFrame(window, frame, frameOf(window, nullptr));
+    setFrame(window, frame, marginsFor(window, nullptr));
 }
 
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
@@ -252,7 +278,7 @@ void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
     const QScreen *screen = ownerWindow ? ownerWindow->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect ownerFrame = ownerWindow && ownerWindow->isVisible()
-        ? ownerWindow->frameGeometry()
+        ? frameOf(ownerWindow)
         : QRect(area.center() - QPoint(size.width / 2, 0), QSize(0, size.lowest));
 
     std::vector<PlacedWindow> &placed = placedWindows();
@@ -262,11 +288,11 @@ void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
     for (const PlacedWindow &p : placed) {
         if (p.owner == ownerWindow && p.window->isVisible() && !p.window->isMinimized()) {
             others.push_back(p.window);
-            open.push_back({p.window->frameGeometry(), p.size});
+            open.push_back({frameOf(p.window), p.size});
         }
     }
     // However narrow it may be, a window never goes below what its layout needs.
-    const QMargins margins = frameOf(window, ownerWindow);
+    const QMargins margins = marginsFor(window, ownerWindow);
     SideWindowSize fitted = size;
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     fitted.narrowest = std::max(fitted.narrowest, least.width() + margins.left() + margins.right());
@@ -278,7 +304,7 @@ void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
         ownerWindow->move(placement.owner.topLeft());
     for (std::size_t i = 0; i < others.size(); ++i) {
         if (placement.open[i] != open[i].frame)
-            setFrame(others[i], placement.open[i], frameOf(others[i], ownerWindow));
+            setFrame(others[i], placement.open[i], marginsFor(others[i], ownerWindow));
     }
     setFrame(window, placement.window, margins);
 }

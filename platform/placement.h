@@ -43,6 +43,10 @@ Placement placeBeside(const QRect &owner, const std::vector<OpenSideWindow> &ope
 // the owner and the side windows placed here before where they must make room.
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size);
 
+// The window's frame on the screen, with the window manager's border; only the window itself
+// while the border is not known.
+QRect frameOf(const QWidget *window);
+
 // Gives a shown window this frame, and keeps it there while the window system settles it.
 void placeFrame(QWidget *window, const QRect &frame);
 

@@ -90,7 +90,7 @@ void TextZoom::apply(int previous)
         return;
     }
     const QRect area = m_window->screen()->availableGeometry();
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame = frameOf(m_window);
     const QSize outer = size + (frame.size() - m_window->geometry().size());
     const QPoint at(qBound(area.left(), frame.left(), area.right() + 1 - outer.width()),
                     qBound(area.top(), frame.top(), area.bottom() + 1 - outer.height()));

@@ -67,7 +67,7 @@ int WindowZoom::mostOnScreen() const
 
 QSize WindowZoom::frameOutside() const
 {
-    const QSize frame = m_form->frameGeometry().size() - m_form->geometry().size();
+    const QSize frame = frameOf(m_form).size() - m_form->geometry().size();
     return frame + m_outside;
 }
 
@@ -129,7 +129,7 @@ void WindowZoom::resizeOnScreen(const QSize &size)
     }
     // The grown window keeps its corner where it can, and else moves onto the screen.
     const QRect area = screen->availableGeometry();
-    const QRect frame = m_form->frameGeometry();
+    const QRect frame = frameOf(m_form);
     const QSize outer = size + (frame.size() - m_form->geometry().size());
     const QPoint at(qBound(area.left(), frame.left(), area.right() + 1 - outer.width()),
                     qBound(area.top(), frame.top(), area.bottom() + 1 - outer.height()));

@@ -232,7 +232,10 @@ void QuestionPanel::showResult()
     m_keys->setOn(false);
     // The options stay, the one given pressed, so that the verdict reads beside the question.
     const int given = m_predictions.result()->given;
+    // Only the options shown: every change of a hidden one is still an event for screen readers.
     for (std::size_t i = 0; i < m_options.size(); ++i) {
+        if (m_options[i]->isHidden())
+            continue;
         m_options[i]->setChecked(int(i) == given);
         m_options[i]->setEnabled(false);
     }

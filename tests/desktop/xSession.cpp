@@ -116,6 +116,30 @@ XSession::~XSession()
     }
 }
 
+// openbox names itself before its start is over, and a window mapped in between may never be
+// shown: it is up once it frames a window of the test's own.
+bool XSession::frames(pid_t windowManager)
+{
+    const XWindow probe
+        = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 10, 10, 0, 0, 0);
+    bool framed = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!framed && waited.elapsed() < 10000 && waitpid(windowManager, nullptr, WNOHANG) == 0) {
+        XMapWindow(m_display, probe);
+        XSync(m_display, False);
+        for (int look = 0; look < 25 && !framed; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            framed
+                = !property<long>(m_display, probe, atom("WM_STATE"), atom("WM_STATE"), 2).empty();
+        }
+        XUnmapWindow(m_display, probe);
+    }
+    XDestroyWindow(m_display, probe);
+    XSync(m_display, False);
+    return framed;
+}
+
 bool XSession::startWindowManager()
 {
     // The environment is made before the fork: the child of a process with threads may only exec.
@@ -154,7 +178,7 @@ bool XSession::startWindowManager()
         if (data)
             XFree(data);
         if (named)
-            return true;
+            return frames(pid);
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             m_windowManager = -1;
             return false;

@@ -88,6 +88,7 @@ public:
     QImage icon(XWindow window) const;
 
 private:
+    bool frames(pid_t windowManager);
     void takeEvents(int waitMs);
     std::optional<long> windowPid(XWindow window) const;
     // The windows mapped now: on the root, and the window manager's clients in their frames.
