@@ -28,8 +28,10 @@ def whole_runs(build, regex):
         for entry in properties.get("ENVIRONMENT", []):
             name, _, value = entry.partition("=")
             environment[name] = value
-        # The program is the last word of the command, after the shell that passes it the seed.
-        yield test["name"].removesuffix(".wholeAndShuffled"), test["command"][-1], \
+        # The program is the first word after the shell's script, which passes it the seed.
+        command = test["command"]
+        program = command[command.index("-c") + 2]
+        yield test["name"].removesuffix(".wholeAndShuffled"), program, \
             properties.get("WORKING_DIRECTORY", str(build)), environment
 
 
