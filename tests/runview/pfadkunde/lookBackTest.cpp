@@ -312,7 +312,10 @@ TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
         [&, done] {
             if (window->panTor->isVisible())
                 userActions::click(window->panTor);
-            else if (view()->stepButton()->isEnabled()) {
+            // A hold is counted once: on a loaded machine the run may still stand at the last
+            // one when the next look comes.
+            else if (view()->stepButton()->isEnabled() && held.size() < 5
+                     && (held.empty() || held.back() != record().lastStep())) {
                 held.push_back(record().lastStep());
                 if (held.size() == 3) {
                     // A step back and forward again is the present, not a step of the run.
