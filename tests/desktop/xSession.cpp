@@ -165,18 +165,10 @@ bool XSession::startWindowManager()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        const bool named = XGetWindowProperty(m_display, DefaultRootWindow(m_display),
-                                              atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                                              XA_WINDOW, &type, &format, &count, &after, &data)
-                == Success
-            && data && count == 1;
-        if (data)
-            XFree(data);
+        const bool named = property<unsigned long>(m_display, DefaultRootWindow(m_display),
+                                                   atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 1)
+                               .size()
+            == 1;
         if (named)
             return frames(pid);
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
@@ -439,30 +431,21 @@ XWindow XSession::transientFor(XWindow window) const
 
 QImage XSession::icon(XWindow window) const
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    QImage result;
     // Width, height, then the pixels as ARGB, each a long; a small icon is well within the length.
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_ICON"), 0, 1 << 16, False, XA_CARDINAL,
-                           &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count >= 2) {
-        const auto *values = reinterpret_cast<const unsigned long *>(data);
-        const unsigned long w = values[0];
-        const unsigned long h = values[1];
-        if (w > 0 && h > 0 && w <= 1024 && h <= 1024 && count >= 2 + w * h) {
-            result = QImage(int(w), int(h), QImage::Format_ARGB32);
-            for (unsigned long y = 0; y < h; ++y) {
-                for (unsigned long x = 0; x < w; ++x)
-                    result.setPixel(int(x), int(y), QRgb(values[2 + y * w + x] & 0xffffffff));
-            }
+    const auto values
+        = property<unsigned long>(m_display, window, atom("_NET_WM_ICON"), XA_CARDINAL, 1 << 16);
+    QImage result;
+    if (values.size() < 2)
+        return result;
+    const unsigned long w = values[0];
+    const unsigned long h = values[1];
+    if (w > 0 && h > 0 && w <= 1024 && h <= 1024 && values.size() >= 2 + w * h) {
+        result = QImage(int(w), int(h), QImage::Format_ARGB32);
+        for (unsigned long y = 0; y < h; ++y) {
+            for (unsigned long x = 0; x < w; ++x)
+                result.setPixel(int(x), int(y), QRgb(values[2 + y * w + x] & 0xffffffff));
         }
     }
-    if (data)
-        XFree(data);
     return result;
 }
 
