@@ -58,9 +58,12 @@ class Orca:
     out at once instead of at the end of a buffer."""
 
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
+    PRUNED = re.compile(r"events pruned\. New size: (\d+)")
 
     def __init__(self, log_path):
         self.utterances = []  # (time, text), in the order spoken
+        self.waiting = 0  # the events in Orca's queue, as its log tells them
+        self.handled = []  # the events Orca has taken from its queue, in order
         self.lines = threading.Condition()
         self.log = open(log_path, "w", encoding="utf-8")
         self.last_lines = []
@@ -104,6 +107,13 @@ class Orca:
                     if found:
                         self.utterances.append((time.monotonic(), found.group(1)))
                         note("spoken:", found.group(1))
+                    elif "EVENT MANAGER: Queueing " in line:
+                        self.waiting += 1
+                    elif "EVENT MANAGER: Dequeued " in line:
+                        self.waiting = max(0, self.waiting - 1)
+                        self.handled.append(line)
+                    elif (pruned := self.PRUNED.search(line)):
+                        self.waiting = int(pruned.group(1))
                     elif "ORCA: Starting registry" in line:
                         self.ready = True
                 self.lines.notify_all()
@@ -149,6 +159,24 @@ class Orca:
         if still_there is not None and not still_there():
             raise Failed(f"{what}: spoken only after the program had moved on")
         note("heard", what)
+
+    def handled_mark(self):
+        with self.lines:
+            return len(self.handled)
+
+    def wait_until_idle(self, what, event=None, since=0):
+        """Waits until Orca has handled `event` (if given) and its queue is empty: a user acts on
+        what the screen reader has told, and Orca 43 drops the notifications of a queue that has
+        grown past 50."""
+        deadline = time.monotonic() + STEP_TIMEOUT_S
+        with self.lines:
+            while self.waiting > 0 or (
+                    event and not any(event in line for line in self.handled[since:])):
+                if time.monotonic() > deadline:
+                    raise Failed(f"{what}: Orca still had {self.waiting} events to handle after"
+                                 f" {STEP_TIMEOUT_S} s")
+                self.lines.wait(0.2)
+        note("Orca idle:", what)
 
     def count(self, text):
         with self.lines:
@@ -271,12 +299,16 @@ def run_pfadkunde_predictions(orca, folder):
         press(until(lambda: program.find("menu item", "(1) Wege aus dem Torvelin", showing=False),
                     "the maze's menu item"))
         until(lambda: program.find("slider", "Pausenzeit"), "the pause slider")
+        handled = orca.handled_mark()
         xdotool("key", "F2")
         press(until(lambda: program.find("check box", "Vorhersagen"), "the box Vorhersagen"))
+        orca.wait_until_idle("Ablauf and the box Vorhersagen",
+                             "object:state-changed:checked [check box | Vorhersagen]", handled)
         mark = orca.mark()
         press(until(lambda: program.find("push button", "Start"), "the start button"))
         option = until(lambda: program.find(None, "rechts"), "the question's options")
         orca.wait_for([QUESTION, QUESTION_OPTIONS], mark, "the question", lambda: showing(option))
+        orca.wait_until_idle("the question")
         mark = orca.mark()
         xdotool("key", "1")
         orca.wait_for([VERDICT], mark, "the verdict")
