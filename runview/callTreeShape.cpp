@@ -16,7 +16,7 @@ namespace runview {
 
 namespace {
 
-constexpr double margin = 6;
+constexpr double treeMargin = 6;
 constexpr double markSize = 3;
 constexpr double stopSize = 7;
 
@@ -52,7 +52,7 @@ void CallTreeShape::setShownCall(std::int32_t node)
 
 QRectF CallTreeShape::area() const
 {
-    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    return QRectF(rect()).adjusted(treeMargin, treeMargin, -treeMargin, -treeMargin);
 }
 
 double CallTreeShape::levelHeight() const

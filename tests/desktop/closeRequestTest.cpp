@@ -118,8 +118,7 @@ TEST_F(DesktopTest, PfadkundeCloseRequestRightAsEachGateAppears)
 TEST_F(DesktopTest, KachelgangCloseRequestAtEveryMomentOfTheWalk)
 {
     const auto program = start("kachelgang/Kachelgang");
-    const XWindow window
-        = windowTitled(*program, QStringLiteral("  Wege im Torvelin (Backtracking)"));
+    const XWindow window = windowTitled(*program, captions::kachelgang);
     ASSERT_NE(window, 0u);
     const auto ask = [&](bool yes) {
         session().requestClose(window);

@@ -11,15 +11,12 @@ namespace {
 
 constexpr int mazeExits = 4;
 
-const QString pfadkundeCaption
-    = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
-
 } // namespace
 
 PfadkundeUser::PfadkundeUser(XSession &session, RunningProgram &program)
     : m_session(session), m_program(program)
 {
-    m_main = DesktopTest::windowTitled(program, pfadkundeCaption);
+    m_main = DesktopTest::windowTitled(program, captions::pfadkunde);
     m_about = DesktopTest::windowTitled(program, QStringLiteral(" "));
     // Below the menu bar lies the client area of 632 x 478.
     m_menuHeight = m_session.geometry(m_main).height() - 478;

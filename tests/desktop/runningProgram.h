@@ -9,6 +9,13 @@
 
 #include <optional>
 
+// The titles of the main windows, by which the tests find them.
+namespace captions {
+inline const QString pfadkunde
+    = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
+inline const QString kachelgang = QStringLiteral("  Wege im Torvelin (Backtracking)");
+} // namespace captions
+
 class RunningProgram
 {
 public:

@@ -39,10 +39,6 @@ const Screen screens[] = {
     {"1920 x 1080 at scale 1.5 with a panel", {1920, 1080}, 144, 48},
 };
 
-const QString pfadkundeCaption
-    = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
-const QString kachelgangCaption = QStringLiteral("  Wege im Torvelin (Backtracking)");
-
 void sleepMs(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -168,7 +164,7 @@ TEST(ScreenLayout, PfadkundeBoardAblaufAndHelpSideBySide)
             if (!desktop.isUp())
                 GTEST_SKIP() << "Xvfb or openbox is missing";
             const auto program = desktop.start("pfadkunde/Pfadkunde");
-            const XWindow main = desktop.window(*program, pfadkundeCaption);
+            const XWindow main = desktop.window(*program, captions::pfadkunde);
             const XWindow about = desktop.window(*program, QStringLiteral(" "));
             ASSERT_NE(about, 0u);
             desktop.settledFrame(about);
@@ -207,7 +203,7 @@ TEST(ScreenLayout, KachelgangBoardAndAblaufSideBySide)
         if (!desktop.isUp())
             GTEST_SKIP() << "Xvfb or openbox is missing";
         const auto program = desktop.start("kachelgang/Kachelgang");
-        const XWindow main = desktop.window(*program, kachelgangCaption);
+        const XWindow main = desktop.window(*program, captions::kachelgang);
         ASSERT_NE(main, 0u);
         const QSize mainSize = desktop.settledFrame(main).size();
         desktop.focus(main, {mainSize.width() / 2, mainSize.height() / 2});

@@ -93,8 +93,7 @@ class KachelgangSignals : public DesktopTest, public testing::WithParamInterface
 TEST_P(KachelgangSignals, EndTheProgramAtOnce)
 {
     const auto program = start("kachelgang/Kachelgang");
-    const XWindow window
-        = windowTitled(*program, QStringLiteral("  Wege im Torvelin (Backtracking)"));
+    const XWindow window = windowTitled(*program, captions::kachelgang);
     ASSERT_NE(window, 0u);
     if (GetParam().moment != KachelgangMoment::AtStart) {
         // The walk marks the cell right of the start first.

@@ -77,9 +77,7 @@ TEST_F(WindowHints, AboutBoxStaysWithTheMainWindow)
     ASSERT_NE(about, 0u);
     const XWindow main = session().transientFor(about);
     ASSERT_NE(main, 0u);
-    EXPECT_EQ(session().title(main),
-              QString::fromUtf8(
-                  "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
+    EXPECT_EQ(session().title(main), captions::pfadkunde);
 }
 
 // Task bars and title bars show each program's own picture: Pfadkunde the torch of its title
@@ -87,13 +85,9 @@ TEST_F(WindowHints, AboutBoxStaysWithTheMainWindow)
 TEST_F(WindowHints, MainWindowsCarryTheirOwnIcons)
 {
     const auto pfadkunde = start("pfadkunde/Pfadkunde");
-    const XWindow torchWindow = windowTitled(
-        *pfadkunde,
-        QString::fromUtf8(
-            "         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm"));
+    const XWindow torchWindow = windowTitled(*pfadkunde, captions::pfadkunde);
     const auto kachelgang = start("kachelgang/Kachelgang");
-    const XWindow mazeWindow
-        = windowTitled(*kachelgang, QStringLiteral("  Wege im Torvelin (Backtracking)"));
+    const XWindow mazeWindow = windowTitled(*kachelgang, captions::kachelgang);
     ASSERT_NE(torchWindow, 0u);
     ASSERT_NE(mazeWindow, 0u);
     const QImage torch = session().icon(torchWindow);

@@ -1,6 +1,7 @@
 // What a screen reader gets from the tutorial demo: the names of its controls, the kinds of the
 // board's cells and the messages the message line announces.
 #include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/pfadkunde/pfadkundeProgram.h"
 
 #include "pfadkunde/uAbout.h"
 #include "platform/label.h"
@@ -21,9 +22,6 @@ using Accessibility = PfadkundeWindow;
 using accessibleTree::cellName;
 
 namespace {
-
-const QString ExitMessage = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
-const QString EndMessage = QStringLiteral("Das Spiel wurde beendet ...");
 
 // Presses a control through its accessible action, as a screen reader's user does.
 void pressByTool(QWidget *control)
@@ -130,10 +128,10 @@ TEST_F(Accessibility, MazeRunReadsOutAtEachExitAndTheGateOpensByTheToolsPress)
 
     const QString Empty = QStringLiteral("Meldungszeile");
     EXPECT_EQ(atExits,
-              (QStringList {ExitMessage, QStringLiteral("Ausgang"), QStringLiteral("Spur"),
-                            QStringLiteral("Spur"), Empty, ExitMessage, Empty, ExitMessage, Empty,
-                            ExitMessage, Empty}));
-    EXPECT_EQ(accessibleTree::name(window->panMeldung), EndMessage);
+              (QStringList {states::exitFound, QStringLiteral("Ausgang"), QStringLiteral("Spur"),
+                            QStringLiteral("Spur"), Empty, states::exitFound, Empty,
+                            states::exitFound, Empty, states::exitFound, Empty}));
+    EXPECT_EQ(accessibleTree::name(window->panMeldung), states::finished);
     EXPECT_EQ(cellName(window->Anzeigefeld, 6, 8), QStringLiteral("Ziel"));
 }
 

@@ -7,12 +7,6 @@
 #include <QTest>
 #include <vector>
 
-namespace {
-
-const QString mazeExit = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
-
-} // namespace
-
 using DemoModes = PfadkundeProgram;
 
 TEST_F(DemoModes, MazeReadyThenStopReturnsToTheTitle)
@@ -37,7 +31,7 @@ TEST_F(DemoModes, MazeRunThenStop)
     int gates = 0;
     runOpeningGates([&] {
         ++gates;
-        EXPECT_EQ(state(), states::running(states::mazeReady, mazeExit));
+        EXPECT_EQ(state(), states::running(states::mazeReady, states::exitFound));
     });
     EXPECT_EQ(gates, 4);
     EXPECT_EQ(state(), states::mazeFinished);

@@ -8,12 +8,6 @@
 #include <QApplication>
 #include <QTest>
 
-namespace {
-
-const QString ExitMessage = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
-
-} // namespace
-
 class KeyboardOnly : public PfadkundeProgram
 {
 protected:
@@ -55,7 +49,7 @@ TEST_F(KeyboardOnly, MazeAndQueensRunFromTheStartToTheTitle)
     EXPECT_EQ(window->labPause->caption(), QStringLiteral("0/0"));
     openGatesWithKeys();
     userActions::typeKey(Qt::Key_F5);
-    EXPECT_EQ(gateMessages, QStringList(4, ExitMessage));
+    EXPECT_EQ(gateMessages, QStringList(4, states::exitFound));
     EXPECT_EQ(clock.idleCount(), 217) << "the whole run, every pause";
     EXPECT_EQ(state(), states::mazeFinished);
     userActions::typeKey(Qt::Key_Escape);

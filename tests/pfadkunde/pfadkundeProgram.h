@@ -56,6 +56,9 @@ inline const QString maze = QStringLiteral("Alle Ausgänge suchen");
 inline const QString queens = QStringLiteral("Probleme mit den (acht) Damen");
 inline const QString finished = QStringLiteral("Das Spiel wurde beendet ...");
 inline const QString choose = QStringLiteral("Start = Auswahl + Klicken ==>");
+// The message line at each gate of the maze run.
+inline const QString exitFound
+    = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
 
 // clang-format off
 //                               demo  blank  grid   lines  green  red    slider list   header  message   queens

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString ExitMessage = QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ...");
-
 QString shownHelpTopic()
 {
     platform::HelpViewer *viewer = platform::helpViewer();
@@ -73,7 +71,8 @@ TEST_F(WindowKeys, StartAndStopKeysActOnlyWhileTheirButtonIsEnabled)
         // During the run both buttons are disabled: no second run, no stop.
         userActions::typeKey(Qt::Key_F5);
         userActions::typeKey(Qt::Key_Escape);
-        EXPECT_EQ(state(), states::running(states::mazeReady, ExitMessage)) << "gate " << gates;
+        EXPECT_EQ(state(), states::running(states::mazeReady, states::exitFound))
+            << "gate " << gates;
         userActions::typeKey(Qt::Key_Space);
         return false;
     });

@@ -5,6 +5,7 @@
 #include "platform/tick.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/userActions.h"
+#include "tests/support/workFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,13 +55,6 @@ QByteArray helpFile(const QStringList &topics, const QString &extra = {})
 
 const QStringList allTopics
     = {QStringLiteral("IDH_9000"), QStringLiteral("IDH_1000"), QStringLiteral("IDH_2000")};
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 int anchorPosition(const QTextDocument *document, const QString &name, bool href = false)
 {

@@ -2,6 +2,7 @@
 #include "platform/wavePlayer.h"
 #include "platform/waveDecoder.h"
 #include "tests/support/testClock.h"
+#include "tests/support/workFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,13 +85,6 @@ QByteArray waveFile(int rate, int channels, const std::vector<std::int16_t> &sam
     QByteArray bytes = waveHeader(rate, channels, dataBytes);
     bytes.append(reinterpret_cast<const char *>(samples.data()), qsizetype(dataBytes));
     return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // The log's form of a list of events, so that a failure prints them readably.

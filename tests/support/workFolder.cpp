@@ -31,11 +31,24 @@ QByteArray WorkFolder::read(const QString &name) const
     return file.readAll();
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray noise(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((i * 7919 + 13) & 0xff));
+    return bytes;
+}
+
 void WorkFolder::write(const QString &name, const QByteArray &bytes)
 {
-    QFile file(path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    writeFile(path(name), bytes);
 }
 
 void WorkFolder::remove(const QString &name)

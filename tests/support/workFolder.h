@@ -7,6 +7,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// Writes `bytes` to `path`, in place of what was there.
+void writeFile(const QString &path, const QByteArray &bytes);
+// `size` bytes of no file format, the same each time.
+QByteArray noise(int size);
+
 class WorkFolder
 {
 public:

@@ -28,14 +28,6 @@ void PrintTo(const BrokenHelp &broken, std::ostream *out)
     *out << broken.name;
 }
 
-QByteArray noise(int size)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 37 + 11) & 0xff));
-    return bytes;
-}
-
 const BrokenHelp brokenHelp[] = {
     {"Missing", [](WorkFolder &f) { f.remove(helpName); },
      "Die Hilfedatei »Torvelin.HLP« wurde nicht gefunden."},

@@ -41,14 +41,6 @@ qint64 playingMs(const QString &path)
     return qint64(bytes) * 1000 / (frameBytes * format.freq);
 }
 
-QByteArray noise(int size)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 7919 + 13) & 0xff));
-    return bytes;
-}
-
 // The real file, with a sample chunk that claims almost 4 GB.
 QByteArray claimingGigabytes(QByteArray bytes)
 {

@@ -15,24 +15,12 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-// The stored maze, taken before any walk has left its marks in Board.
-struct StoredTiles
-{
-    StoredTiles() { std::memcpy(rows, Board, sizeof(Board)); }
-    std::int32_t rows[BoardRows][BoardCols];
-};
-const StoredTiles stored;
-
-} // namespace
-
 class WalkPredictions : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::memcpy(Board, stored.rows, sizeof(Board));
+        std::memcpy(Board, StoredBoard, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));

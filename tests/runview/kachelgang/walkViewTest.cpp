@@ -32,14 +32,6 @@ struct Route
     bool operator==(const Route &) const = default;
 };
 
-// The stored maze, taken before any walk has left its marks in Board.
-struct StoredBoard
-{
-    StoredBoard() { std::memcpy(rows, Board, sizeof(Board)); }
-    std::int32_t rows[BoardRows][BoardCols];
-};
-const StoredBoard stored;
-
 } // namespace
 
 class WalkView : public testing::Test
@@ -48,7 +40,7 @@ protected:
     void SetUp() override
     {
         // Every walk starts on the stored maze, as a new launch of the program does.
-        std::memcpy(Board, stored.rows, sizeof(Board));
+        std::memcpy(Board, StoredBoard, sizeof(Board));
         window = std::make_unique<TfrmBacktr>();
         window->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));

@@ -17,12 +17,12 @@ using runview::Question;
 using runview::RunModel;
 
 // '#' wall, '.' free, 'E' exit, 'S' start.
-using Board = std::vector<std::string>;
+using Rows = std::vector<std::string>;
 
 // The maze search of both programs, telling each step to `call`, `pause`, `stop` and `leave`.
-struct Search
+struct MazeSearch
 {
-    Board board;
+    Rows board;
     bool keepsEntered;
     std::function<void(Cell, Found)> call = {};
     std::function<void()> pause = {};
@@ -81,7 +81,7 @@ struct Outcome
 
 // Runs the search on `live` while the look ahead records it on `ahead`; every question is
 // answered at once, rightly.
-Outcome runAsking(const Board &live, const Board &ahead, bool keepsEntered)
+Outcome runAsking(const Rows &live, const Rows &ahead, bool keepsEntered)
 {
     RunModel model;
     runview::Predictions predictions(model);
@@ -92,7 +92,7 @@ Outcome runAsking(const Board &live, const Board &ahead, bool keepsEntered)
         predictions.step(step);
     };
     predictions.setLookAhead({[&](runview::Search, FutureTrace &trace) {
-                                  Search search {ahead, keepsEntered};
+                                  MazeSearch search {ahead, keepsEntered};
                                   search.call = [&](Cell c, Found f) { trace.call(c, f); };
                                   search.pause = [&] { trace.pause(); };
                                   search.stop = [&](Cell c) { trace.stop(c); };
@@ -110,7 +110,7 @@ Outcome runAsking(const Board &live, const Board &ahead, bool keepsEntered)
     predictions.setEvery(1);
     predictions.setOn(true);
     model.beginRun(runview::Search::maze);
-    Search search {live, keepsEntered};
+    MazeSearch search {live, keepsEntered};
     search.call = [&](Cell c, Found) { model.enterCall(c); };
     search.pause = [&] { model.notePause(); };
     search.stop = [&](Cell) {
@@ -141,7 +141,7 @@ int nextMark(const Outcome &o, std::size_t at, Cell from)
 }
 
 // A room with a pillar: every cell can be reached by more than one way.
-const Board room = {
+const Rows room = {
     "#######", "#S....#", "#.#.#.#", "#.....E", "#######",
 };
 
@@ -163,7 +163,7 @@ TEST(Predictions, OnABoardWithLoopsEveryAnswerIsTheNextMarkOfTheRun)
 TEST(Predictions, ARunThatLeavesItsLookAheadIsAskedNothingMore)
 {
     // The look ahead saw a wall where the run finds a free cell, on the way from the start.
-    Board walled = room;
+    Rows walled = room;
     walled[1][4] = '#';
     const Outcome o = runAsking(room, walled, false);
     std::size_t parted = 0;

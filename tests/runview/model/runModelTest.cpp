@@ -13,31 +13,31 @@ using runview::Phase;
 using runview::RunModel;
 using runview::Search;
 
-enum class Event { enter, leave, pause, beginStop, endStop };
+enum class Trace { enter, leave, pause, beginStop, endStop };
 
 struct Step
 {
-    Event event;
+    Trace trace;
     Cell cell {};
 };
 
 void feed(RunModel &model, const std::vector<Step> &steps)
 {
     for (const Step &step : steps) {
-        switch (step.event) {
-        case Event::enter:
+        switch (step.trace) {
+        case Trace::enter:
             model.enterCall(step.cell);
             break;
-        case Event::leave:
+        case Trace::leave:
             model.leaveCall();
             break;
-        case Event::pause:
+        case Trace::pause:
             model.notePause();
             break;
-        case Event::beginStop:
+        case Trace::beginStop:
             model.beginStop();
             break;
-        case Event::endStop:
+        case Trace::endStop:
             model.endStop();
             break;
         }
@@ -47,8 +47,8 @@ void feed(RunModel &model, const std::vector<Step> &steps)
 // A corridor of the maze, three cells long from (1, 1) to the right, its end an exit: the first
 // cell marked, the second marked, the exit reached, then the way back.
 const std::vector<Step> corridorToExit = {
-    {Event::enter, {1, 1}}, {Event::pause},         {Event::enter, {1, 2}},
-    {Event::pause},         {Event::enter, {1, 3}}, {Event::beginStop},
+    {Trace::enter, {1, 1}}, {Trace::pause},         {Trace::enter, {1, 2}},
+    {Trace::pause},         {Trace::enter, {1, 3}}, {Trace::beginStop},
 };
 
 TEST(RunModel, FollowsTheCallsTheirDirectionsAndMarks)
@@ -73,7 +73,7 @@ TEST(RunModel, FollowsTheCallsTheirDirectionsAndMarks)
     // Back out: the exit returns, the second cell tries down and is cleared at its pause.
     feed(
         model,
-        {{Event::endStop}, {Event::leave}, {Event::enter, {2, 2}}, {Event::leave}, {Event::pause}});
+        {{Trace::endStop}, {Trace::leave}, {Trace::enter, {2, 2}}, {Trace::leave}, {Trace::pause}});
     EXPECT_EQ(model.phase(), Phase::pause);
     EXPECT_EQ(model.codeLine(), runview::codeOf(Search::maze).clearPause);
     EXPECT_EQ(model.depth(), 2);
@@ -98,7 +98,7 @@ TEST(RunModel, TellsWhichCallsChangedSinceTheyWereLastTaken)
     feed(model, corridorToExit);
     EXPECT_EQ(model.takeChangedFrom(), 0u);
     EXPECT_EQ(model.takeChangedFrom(), 3u);
-    feed(model, {{Event::endStop}, {Event::leave}, {Event::enter, {2, 2}}});
+    feed(model, {{Trace::endStop}, {Trace::leave}, {Trace::enter, {2, 2}}});
     // The second call turned down, so it and all after it are new.
     EXPECT_EQ(model.takeChangedFrom(), 1u);
 }
@@ -109,7 +109,7 @@ TEST(RunModel, StepsOnlyWhileAPauseWaitsForOne)
     std::vector<RunModel::Change> changes;
     model.onChange = [&](RunModel::Change change) { changes.push_back(change); };
     model.beginRun(Search::maze);
-    feed(model, {{Event::enter, {1, 1}}, {Event::pause}});
+    feed(model, {{Trace::enter, {1, 1}}, {Trace::pause}});
     EXPECT_FALSE(model.beginStepWait()) << "without stepping a pause takes its time";
 
     model.setStepping(true);
