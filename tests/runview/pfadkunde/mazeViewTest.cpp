@@ -16,7 +16,7 @@ constexpr int markLine = 6;
 constexpr int clearLine = 11;
 constexpr int exitLine = 4;
 
-const BoardCell exits[] = {{12, 20}, {12, 5}, {7, 1}, {1, 6}};
+const BoardCell mazeExits[] = {{12, 20}, {12, 5}, {7, 1}, {1, 6}};
 
 std::string where(const char *moment, int count)
 {
@@ -94,7 +94,7 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
         EXPECT_TRUE(startsWithTrail(calls)) << at;
         ASSERT_LT(stops, 4);
         EXPECT_EQ(calls.back(),
-                  (shownView::Call {exits[stops].row, exits[stops].col,
+                  (shownView::Call {mazeExits[stops].row, mazeExits[stops].col,
                                     QStringLiteral("Ausgang erreicht")}))
             << at;
         EXPECT_EQ(shownView::markedLine(view()), exitLine) << at;
