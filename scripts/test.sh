@@ -14,8 +14,9 @@ echo "Shuffled whole runs: TORVELIN_TEST_SEED=${TORVELIN_TEST_SEED:-(a new seed 
 # --- the layout of every C++ file, as .clang-format gives it
 bash scripts/checkFormat.sh
 
-# Every preset runs as many tests at once as the machine has cores (also under taskset).
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# Every preset runs two tests more at once than the machine has cores (also under taskset): most
+# tests spend much of their time waiting for a real display, a real program or Orca.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 2))}
 
 # dev: warnings as errors, the whole suite; clang: a second compiler, Debian's clang, with warnings
 # as errors, every case once more; asan: every case and AT-SPI under AddressSanitizer and
