@@ -1,8 +1,8 @@
 // The window manager's close request (WM_DELETE_WINDOW) is never lost: at every moment of a run of
 // each program, and right as each gate appears, it gets its question; Yes ends the program, at
 // once outside a run and once the run is over during one.
-#include "tests/desktop/desktopWaits.h"
-#include "tests/desktop/pfadkundeUser.h"
+#include "tests/desktop/support/desktopWaits.h"
+#include "tests/desktop/support/pfadkundeUser.h"
 
 #include <X11/keysym.h>
 

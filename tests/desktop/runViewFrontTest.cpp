@@ -1,7 +1,7 @@
 // F2 during a run under a window manager that raises the window it activates (openbox): "Ablauf"
 // comes to the front over the program, and the program keeps the keyboard.
-#include "tests/desktop/desktopWaits.h"
-#include "tests/desktop/pfadkundeUser.h"
+#include "tests/desktop/support/desktopWaits.h"
+#include "tests/desktop/support/pfadkundeUser.h"
 
 #include <X11/keysym.h>
 

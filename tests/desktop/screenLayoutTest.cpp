@@ -1,8 +1,8 @@
 // The classroom's screens: on a projector, a school laptop and a full-HD screen, at display scale
 // 1 and 1.5 and with a panel, the board, "Ablauf" and the help lie on the free area side by side,
 // as the window manager frames them, and "Ablauf" is no smaller than its controls need.
-#include "tests/desktop/runningProgram.h"
-#include "tests/desktop/xSession.h"
+#include "tests/desktop/support/runningProgram.h"
+#include "tests/desktop/support/xSession.h"
 
 #include <X11/keysym.h>
 

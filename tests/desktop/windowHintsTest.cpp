@@ -1,6 +1,6 @@
 // What each window asks of the window manager: the About box a fixed tool window without buttons,
 // the main windows sizeable frames with only the buttons their designs name.
-#include "tests/desktop/desktopFixture.h"
+#include "tests/desktop/support/desktopFixture.h"
 
 namespace {
 

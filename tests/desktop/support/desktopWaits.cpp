@@ -1,5 +1,5 @@
 // Polling waits on the wall clock.
-#include "tests/desktop/desktopWaits.h"
+#include "tests/desktop/support/desktopWaits.h"
 
 #include <QElapsedTimer>
 

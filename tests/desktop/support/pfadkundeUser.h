@@ -2,7 +2,7 @@
 // may interrupt it.
 #pragma once
 
-#include "tests/desktop/desktopFixture.h"
+#include "tests/desktop/support/desktopFixture.h"
 
 // Pfadkunde driven with the mouse at its controls' places, and with Alt and an access key.
 class PfadkundeUser

@@ -1,7 +1,7 @@
 // The steps of a user of Pfadkunde, at the places of its controls.
-#include "tests/desktop/pfadkundeUser.h"
+#include "tests/desktop/support/pfadkundeUser.h"
 
-#include "tests/desktop/desktopWaits.h"
+#include "tests/desktop/support/desktopWaits.h"
 
 #include <X11/keysym.h>
 

@@ -1,5 +1,5 @@
 // The virtual display and the X requests a desktop and its user would make.
-#include "tests/desktop/xSession.h"
+#include "tests/desktop/support/xSession.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -2,8 +2,8 @@
 // Xvfb is missing.
 #pragma once
 
-#include "tests/desktop/runningProgram.h"
-#include "tests/desktop/xSession.h"
+#include "tests/desktop/support/runningProgram.h"
+#include "tests/desktop/support/xSession.h"
 
 #include <gtest/gtest.h>
 

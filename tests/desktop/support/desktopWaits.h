@@ -1,7 +1,7 @@
 // Waiting from outside for what a program shows: on the wall clock, as a user waits.
 #pragma once
 
-#include "tests/desktop/xSession.h"
+#include "tests/desktop/support/xSession.h"
 
 #include <functional>
 

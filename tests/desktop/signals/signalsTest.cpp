@@ -1,7 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP end each program at once and by the signal, whatever it is doing:
 // before and after a sound, during one, in a pause, at the gate, with a window of its own open.
-#include "tests/desktop/desktopWaits.h"
-#include "tests/desktop/pfadkundeUser.h"
+#include "tests/desktop/support/desktopWaits.h"
+#include "tests/desktop/support/pfadkundeUser.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Starting a program as a desktop does, and reading its state from /proc.
-#include "tests/desktop/runningProgram.h"
+#include "tests/desktop/support/runningProgram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
