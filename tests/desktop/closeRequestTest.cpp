@@ -163,8 +163,7 @@ TEST_F(DesktopTest, GitterzeigCloseRequestEndsItAtOnce)
     for (const bool written : {false, true}) {
         SCOPED_TRACE(written ? "after Ausgeben" : "at the start");
         const auto program = start("gitterzeig/Gitterzeig");
-        const XWindow window
-            = windowTitled(*program, QStringLiteral("  Ausgabe eines Torvelins auf Bildschirm"));
+        const XWindow window = windowTitled(*program, captions::gitterzeig);
         ASSERT_NE(window, 0u);
         if (written)
             session().click(window, {92, 414});

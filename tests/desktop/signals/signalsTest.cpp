@@ -145,8 +145,7 @@ TEST_P(GitterzeigSignals, EndTheProgramAtOnce)
     for (const bool written : {false, true}) {
         SCOPED_TRACE(written ? "after Ausgeben" : "at the start");
         const auto program = start("gitterzeig/Gitterzeig");
-        const XWindow window
-            = windowTitled(*program, QStringLiteral("  Ausgabe eines Torvelins auf Bildschirm"));
+        const XWindow window = windowTitled(*program, captions::gitterzeig);
         ASSERT_NE(window, 0u);
         if (written) {
             const QRect topLeftCell(8, 8, 30, 30);

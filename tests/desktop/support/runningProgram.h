@@ -14,6 +14,7 @@ namespace captions {
 inline const QString pfadkunde
     = QString::fromUtf8("         Tutorial »Wege aus dem Torvelin«    *    Demonstrationsprogramm");
 inline const QString kachelgang = QStringLiteral("  Wege im Torvelin (Backtracking)");
+inline const QString gitterzeig = QStringLiteral("  Ausgabe eines Torvelins auf Bildschirm");
 } // namespace captions
 
 class RunningProgram
