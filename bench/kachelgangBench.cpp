@@ -8,10 +8,10 @@
 #include "tests/support/userActions.h"
 
 #include "kachelgang/uKachelgang.h"
-#include "platform/application.h"
-#include "platform/label.h"
-#include "runview/runView.h"
-#include "runview/runWindow.h"
+#include "platform/controls/label.h"
+#include "platform/core/application.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "bench/benchReport.h"
 
-#include "runview/runView.h"
-#include "runview/runWindow.h"
-#include "runview/timeline.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
+#include "runview/window/timeline.h"
 
 #include <QApplication>
 

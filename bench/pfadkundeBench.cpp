@@ -8,14 +8,14 @@
 #include "tests/support/userActions.h"
 
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/application.h"
-#include "platform/listBox.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/trackBar.h"
-#include "platform/wavePlayer.h"
-#include "runview/runView.h"
-#include "runview/runWindow.h"
+#include "platform/controls/listBox.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/controls/trackBar.h"
+#include "platform/core/application.h"
+#include "platform/sound/wavePlayer.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
 
 #include <QApplication>
 #include <QDir>

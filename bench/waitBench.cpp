@@ -2,8 +2,8 @@
 #include "bench/waitBench.h"
 
 #include "bench/benchReport.h"
-#include "platform/messagePump.h"
-#include "platform/tick.h"
+#include "platform/core/messagePump.h"
+#include "platform/core/tick.h"
 
 #include <algorithm>
 #include <chrono>

@@ -15,7 +15,6 @@ function(torvelin_add_program program)
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
     add_library(${folder}_pictures STATIC ${arg_PICTURES})
-    target_include_directories(${folder}_pictures PUBLIC ${dir})
     target_link_libraries(${folder}_pictures PUBLIC pixel_pictures)
 
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -24,7 +23,6 @@ function(torvelin_add_program program)
         list(REMOVE_ITEM sources ${dir}/${source})
     endforeach()
     add_library(${folder}_lib STATIC ${sources})
-    target_include_directories(${folder}_lib PUBLIC ${dir})
     target_link_libraries(${folder}_lib PUBLIC platform ${folder}_pictures ${arg_LIBS})
 
     add_executable(${program} main.cpp)

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the help viewer as its help file: read, laid out, jumped to a topic,
 // painted.
-#include "platform/helpViewer.h"
+#include "platform/help/helpViewer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the bitmap reader as a tile file, and draws what it accepts as a tile.
-#include "platform/bitmap.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
+#include "platform/pictures/bitmap.h"
 
 #include <QFile>
 #include <QGuiApplication>

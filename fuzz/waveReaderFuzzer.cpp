@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the wave decoder, the part of the wave player that reads a file.
-#include "platform/waveDecoder.h"
+#include "platform/sound/waveDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

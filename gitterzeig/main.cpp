@@ -1,6 +1,6 @@
 // Program start of the maze display demo.
 #include "gitterzeig/uDemo.h"
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // arrow into its upper opening and the arrow out of its lower one.
 #include "gitterzeig/programPicture.h"
 
-#include "platform/pixelPicture.h"
+#include "platform/pictures/pixelPicture.h"
 
 #include <array>
 #include <string_view>

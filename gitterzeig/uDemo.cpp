@@ -1,11 +1,11 @@
 // The maze display window's table, its controls at their places and its three handlers.
 #include "gitterzeig/uDemo.h"
 
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/panel.h"
-#include "platform/pushButton.h"
-#include "platform/symbolGrid.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/pushButton.h"
+#include "platform/grid/symbolGrid.h"
 
 namespace colors = platform::colors;
 

@@ -1,8 +1,8 @@
 // The maze display window: a grid of symbol cells that shows a stored maze on request.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/pushButton.h"
+#include "platform/controls/form.h"
+#include "platform/controls/pushButton.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // The backtracking run: the step pause, the depth-first walk, the stop at the exit and its buttons.
 #include "kachelgang/uKachelgang.h"
 
-#include "platform/bitButton.h"
-#include "platform/label.h"
-#include "platform/messagePump.h"
-#include "platform/tick.h"
-#include "runview/runTrace.h"
-#include "runview/runView.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/label.h"
+#include "platform/core/messagePump.h"
+#include "platform/core/tick.h"
+#include "runview/trace/runTrace.h"
+#include "runview/window/runView.h"
 
 #include <QPushButton>
 

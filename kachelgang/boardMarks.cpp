@@ -1,10 +1,10 @@
 // The board's numbers and outline for "Ablauf", and the board's part of a worksheet picture.
 #include "kachelgang/uKachelgang.h"
 
-#include "platform/cellMarks.h"
-#include "platform/image.h"
-#include "platform/windowZoom.h"
-#include "runview/runView.h"
+#include "platform/controls/image.h"
+#include "platform/desktop/windowZoom.h"
+#include "platform/grid/cellMarks.h"
+#include "runview/window/runView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Program start of the backtracking demo.
 #include "kachelgang/uKachelgang.h"
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 int main(int argc, char **argv)
 {

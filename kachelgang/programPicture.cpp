@@ -1,7 +1,7 @@
 // The program picture of Kachelgang as a pixel table: a small maze whose route runs to the exit.
 #include "kachelgang/programPicture.h"
 
-#include "platform/pixelPicture.h"
+#include "platform/pictures/pixelPicture.h"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
 // The stored maze, the six tile pictures and the cell operations that draw the board from them.
 #include "kachelgang/uKachelgang.h"
 
-#include "platform/bitButton.h"
-#include "platform/errors.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "runview/runTrace.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/core/errors.h"
+#include "runview/trace/runTrace.h"
 
 #include <QPushButton>
 

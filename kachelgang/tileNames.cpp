@@ -1,7 +1,7 @@
 // The names of the tiles the picture shows, read from the picture itself for assistive tools.
 #include "kachelgang/uKachelgang.h"
 
-#include "platform/image.h"
+#include "platform/controls/image.h"
 
 QString TfrmBacktr::ShownTileName(std::int32_t Col, std::int32_t Row) const
 {

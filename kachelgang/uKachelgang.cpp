@@ -3,16 +3,16 @@
 
 #include "kachelgang/programPicture.h"
 #include "kachelgang/searchAhead.h"
-#include "platform/bitButton.h"
-#include "platform/cellNumbers.h"
-#include "platform/colors.h"
-#include "platform/errors.h"
-#include "platform/fonts.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/messageBox.h"
-#include "platform/pushButton.h"
-#include "runview/runView.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/pushButton.h"
+#include "platform/core/errors.h"
+#include "platform/grid/cellNumbers.h"
+#include "runview/window/runView.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -2,9 +2,9 @@
 // exit.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/form.h"
-#include "platform/pushButton.h"
+#include "platform/controls/form.h"
+#include "platform/controls/pushButton.h"
+#include "platform/pictures/bitmap.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // The board cells of the main window: the grid's texts are the model of every run.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/symbolGrid.h"
-#include "runview/runTrace.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/trace/runTrace.h"
 
 #include <cstring>
 

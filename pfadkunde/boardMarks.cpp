@@ -1,11 +1,11 @@
 // The board's numbers and outline for "Ablauf", and the board's part of a worksheet picture.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/cellMarks.h"
-#include "platform/colors.h"
-#include "platform/symbolGrid.h"
-#include "platform/windowZoom.h"
-#include "runview/runView.h"
+#include "platform/controls/colors.h"
+#include "platform/desktop/windowZoom.h"
+#include "platform/grid/cellMarks.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/window/runView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The speed button pictures of Pfadkunde as pixel tables with their palettes.
 #include "pfadkunde/buttonGlyphs.h"
 
-#include "platform/pixelPicture.h"
+#include "platform/pictures/pixelPicture.h"
 
 #include <array>
 #include <string_view>

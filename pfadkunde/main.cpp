@@ -2,7 +2,7 @@
 #include "pfadkunde/ownMaze.h"
 #include "pfadkunde/uAbout.h"
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 #include "pfadkunde/mazeEditor.h"
 
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/announcer.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
+#include "platform/access/announcer.h"
+#include "platform/controls/panel.h"
+#include "platform/grid/symbolGrid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 // The maze exit search: recursive backtracking that marks its trail and clears it as it backs out.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/panel.h"
-#include "runview/runTrace.h"
-#include "runview/runView.h"
+#include "platform/controls/panel.h"
+#include "runview/trace/runTrace.h"
+#include "runview/window/runView.h"
 
 #include <functional>
 

@@ -3,13 +3,13 @@
 
 #include "pfadkunde/ownMaze.h"
 #include "pfadkunde/uAbout.h"
-#include "platform/helpViewer.h"
-#include "platform/label.h"
-#include "platform/listBox.h"
-#include "platform/messageBox.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
-#include "platform/trackBar.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listBox.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/trackBar.h"
+#include "platform/grid/symbolGrid.h"
+#include "platform/help/helpViewer.h"
 
 void TfrmPfadkunde::FormActivate(QObject *)
 {

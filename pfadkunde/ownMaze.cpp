@@ -4,14 +4,14 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/fileDialog.h"
-#include "platform/messageBox.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/symbolGrid.h"
-#include "platform/windowKeys.h"
-#include "runview/lookBack.h"
-#include "runview/runView.h"
+#include "platform/boxes/fileDialog.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/grid/symbolGrid.h"
+#include "platform/keys/windowKeys.h"
+#include "runview/model/lookBack.h"
+#include "runview/window/runView.h"
 
 #include <QAction>
 #include <QActionGroup>

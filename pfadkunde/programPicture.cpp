@@ -1,7 +1,7 @@
 // The program picture of Pfadkunde as a pixel table in the 16 classic colours.
 #include "pfadkunde/programPicture.h"
 
-#include "platform/pixelPicture.h"
+#include "platform/pictures/pixelPicture.h"
 
 #include <array>
 #include <string_view>

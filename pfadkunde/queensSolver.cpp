@@ -1,11 +1,11 @@
 // The queens problem: one queen a row by recursive backtracking, every solution shown in turn.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/listBox.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
-#include "runview/runTrace.h"
-#include "runview/runView.h"
+#include "platform/controls/listBox.h"
+#include "platform/controls/panel.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/trace/runTrace.h"
+#include "runview/window/runView.h"
 
 #include <iterator>
 

@@ -1,15 +1,15 @@
 // Pacing a run and talking to the user: the pause, the sounds, the gate, the slider, the buttons.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/colors.h"
-#include "platform/label.h"
-#include "platform/messagePump.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/tick.h"
-#include "platform/trackBar.h"
-#include "platform/wavePlayer.h"
-#include "runview/runTrace.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/controls/trackBar.h"
+#include "platform/core/messagePump.h"
+#include "platform/core/tick.h"
+#include "platform/sound/wavePlayer.h"
+#include "runview/trace/runTrace.h"
 
 void PauseFor(std::int32_t Ms)
 {

@@ -1,7 +1,7 @@
 // The tutorial demo's searches run ahead of themselves for the questions of "Ablauf".
 #pragma once
 
-#include "runview/futureTrace.h"
+#include "runview/model/futureTrace.h"
 
 class TfrmPfadkunde;
 

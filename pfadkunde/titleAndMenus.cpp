@@ -3,11 +3,11 @@
 
 #include "pfadkunde/programPicture.h"
 #include "pfadkunde/uAbout.h"
-#include "platform/accessibility.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/access/accessibility.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 
 #include <QAction>
 #include <QMenu>

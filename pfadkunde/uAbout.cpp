@@ -2,11 +2,11 @@
 #include "pfadkunde/uAbout.h"
 
 #include "pfadkunde/programPicture.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The About box of the tutorial demo: the program's name, version and tutorial.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 
 class QObject;
 class QPushButton;

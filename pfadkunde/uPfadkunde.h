@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pfadkunde/uDefin.h"
-#include "platform/form.h"
+#include "platform/controls/form.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // Beenden, the close box and the system menu end the program at once, before or after the output.
 #include "tests/gitterzeig/shownWindow.h"
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The window at the start, the output of the maze and the button that allows it only once.
 #include "tests/gitterzeig/shownWindow.h"
 
-#include "platform/colors.h"
+#include "platform/controls/colors.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The maze display demo from the keyboard alone: Tab to each button and Enter to press it.
 #include "tests/gitterzeig/shownWindow.h"
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 #include "tests/support/mouseWatch.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gitterzeig/uDemo.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
+#include "platform/controls/panel.h"
+#include "platform/grid/symbolGrid.h"
 #include "tests/support/userActions.h"
 
 #include <QString>

@@ -2,11 +2,11 @@
 // blocks of 2 x 2 pixels, stretched pictures without blended colours, symbols from the font at
 // double size, and every control at its place in logical pixels.
 #include "kachelgang/uKachelgang.h"
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/speedButton.h"
-#include "platform/stockGlyphs.h"
-#include "platform/symbolGrid.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/image.h"
+#include "platform/controls/speedButton.h"
+#include "platform/controls/stockGlyphs.h"
+#include "platform/grid/symbolGrid.h"
 #include "tests/support/userActions.h"
 
 #include <QPixmap>

@@ -2,8 +2,8 @@
 // named tiles that follows what is drawn, and the status line.
 #include "tests/kachelgang/kachelgangFixture.h"
 
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 #include "tests/support/accessibleTree.h"
 
 using Accessibility = KachelgangWindow;

@@ -2,9 +2,9 @@
 // end.
 #include "tests/kachelgang/kachelgangFixture.h"
 
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

@@ -1,6 +1,6 @@
 // The platform's strict bitmap loading: the forms of bitmap it reads, and the files it refuses.
-#include "platform/bitmap.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
+#include "platform/pictures/bitmap.h"
 #include "tests/kachelgang/tileFolder.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // Reading the tile pictures and the window's picture for the tests of the backtracking demo.
 #include "tests/kachelgang/kachelgangFixture.h"
 
-#include "platform/image.h"
+#include "platform/controls/image.h"
 
 #include <QCoreApplication>
 

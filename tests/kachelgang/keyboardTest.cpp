@@ -2,9 +2,9 @@
 // from the start through the stop at the exit to the close question's Yes.
 #include "tests/kachelgang/kachelgangFixture.h"
 
-#include "platform/application.h"
-#include "platform/bitButton.h"
-#include "platform/label.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/label.h"
+#include "platform/core/application.h"
 #include "tests/support/mouseWatch.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"

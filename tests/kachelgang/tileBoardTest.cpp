@@ -2,9 +2,9 @@
 // size.
 #include "tests/kachelgang/kachelgangFixture.h"
 
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 #include "tests/kachelgang/tileFolder.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The board operations: range rule, reading back, stored layouts, the grid as the model.
 #include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "platform/symbolGrid.h"
+#include "platform/grid/symbolGrid.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 // The close question: No keeps everything, Yes ends the program at once or right after the run.
 #include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 #include "tests/support/testClock.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The window's states and every change between them, the menus, the help topics and resizing.
 #include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "platform/helpViewer.h"
+#include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"
 
 #include <QTest>

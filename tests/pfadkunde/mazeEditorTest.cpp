@@ -5,9 +5,9 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/ownMaze.h"
-#include "runview/lookBack.h"
-#include "runview/runView.h"
-#include "runview/runWindow.h"
+#include "runview/model/lookBack.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/testClock.h"
 

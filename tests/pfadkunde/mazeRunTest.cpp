@@ -1,11 +1,11 @@
 // The whole maze run through the real window: the trail, the four exits, the sounds, the end state.
 #include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/symbolGrid.h"
-#include "platform/trackBar.h"
-#include "platform/wavePlayer.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/controls/trackBar.h"
+#include "platform/grid/symbolGrid.h"
+#include "platform/sound/wavePlayer.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

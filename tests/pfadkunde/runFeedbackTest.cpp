@@ -1,12 +1,12 @@
 // The pause, the slider and its label, the gate's looks and click, and the button states.
 #include "tests/pfadkunde/pfadkundeFixture.h"
 
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/symbolGrid.h"
-#include "platform/trackBar.h"
-#include "platform/wavePlayer.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/controls/trackBar.h"
+#include "platform/grid/symbolGrid.h"
+#include "platform/sound/wavePlayer.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

@@ -2,9 +2,9 @@
 #include "tests/pfadkunde/pfadkundeProgram.h"
 
 #include "pfadkunde/programPicture.h"
-#include "platform/colors.h"
-#include "platform/image.h"
-#include "platform/messageBox.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/colors.h"
+#include "platform/controls/image.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // button is usable: never during a run, never behind a modal box.
 #include "tests/pfadkunde/pfadkundeProgram.h"
 
-#include "platform/helpViewer.h"
+#include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // What the platform tells screen readers by itself: each new text of a status line, and the
 // texts of a box as it opens; never a change to see or a move of the focus.
-#include "platform/announcer.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "platform/access/announcer.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/userActions.h"
 

@@ -1,6 +1,6 @@
 // The program's end belongs to its main window and to the run of the main loop that it ends.
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/core/application.h"
+#include "platform/controls/form.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The help window: beside its owner at the topic, reused, never modal, and plain about bad files.
-#include "platform/helpViewer.h"
-#include "platform/helpFile.h"
-#include "platform/messagePump.h"
-#include "platform/tick.h"
+#include "platform/help/helpViewer.h"
+#include "platform/core/messagePump.h"
+#include "platform/core/tick.h"
+#include "platform/help/helpFile.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/userActions.h"
 #include "tests/support/workFolder.h"

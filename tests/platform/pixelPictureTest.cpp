@@ -1,5 +1,5 @@
 // Pixel pictures: each character becomes its ink's pixel, in place, in either image format.
-#include "platform/pixelPicture.h"
+#include "platform/pictures/pixelPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Side windows beside their owner: in free room, in a new row with the owner moved aside, and
 // only over each other, never over the owner, when the screen is too narrow.
-#include "platform/placement.h"
+#include "platform/desktop/placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The message pump's contract: waits sleep until a message or their deadline on the tick, also on
 // a test clock, and the quit that waits for a run.
-#include "platform/application.h"
-#include "platform/messagePump.h"
-#include "platform/tick.h"
+#include "platform/core/application.h"
+#include "platform/core/messagePump.h"
+#include "platform/core/tick.h"
 #include "tests/support/testClock.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
-#include "platform/wavePlayer.h"
-#include "platform/waveDecoder.h"
+#include "platform/sound/wavePlayer.h"
+#include "platform/sound/waveDecoder.h"
 #include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
 

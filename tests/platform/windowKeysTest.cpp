@@ -1,6 +1,6 @@
 // Window-wide keys bound to an action: they act while the action is enabled and visible and its
 // window is active with no modal box in front, whichever control has the focus.
-#include "platform/windowKeys.h"
+#include "platform/keys/windowKeys.h"
 #include "tests/support/userActions.h"
 
 #include <QAction>

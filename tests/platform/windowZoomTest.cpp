@@ -1,9 +1,9 @@
 // The zoom of a form: steps with Ctrl+Plus, Ctrl+Minus and Ctrl+0, told to screen readers,
 // remembered for the next start, and at 100 % the form's own content again.
-#include "platform/windowZoom.h"
+#include "platform/desktop/windowZoom.h"
 
-#include "platform/form.h"
-#include "platform/textZoom.h"
+#include "platform/controls/form.h"
+#include "platform/desktop/textZoom.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/userActions.h"
 

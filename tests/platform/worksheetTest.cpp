@@ -1,6 +1,6 @@
 // Worksheet pictures: composed side by side, saved as PNG without ever spoiling an old file, and
 // printed on one page of a PDF.
-#include "platform/worksheet.h"
+#include "platform/desktop/worksheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // then, and every question asked at a step; then checking each answer against what came next.
 #pragma once
 
-#include "runview/predictions.h"
-#include "runview/questionPanel.h"
-#include "runview/runView.h"
+#include "runview/model/predictions.h"
+#include "runview/window/questionPanel.h"
+#include "runview/window/runView.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

@@ -1,11 +1,11 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
-#include "runview/callTreePage.h"
-#include "runview/lineList.h"
-#include "runview/markerRow.h"
-#include "runview/runWindow.h"
-#include "runview/timeline.h"
+#include "runview/tree/callTreePage.h"
+#include "runview/window/lineList.h"
+#include "runview/window/markerRow.h"
+#include "runview/window/runWindow.h"
+#include "runview/window/timeline.h"
 #include "tests/support/userActions.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The recorder of notifications, through the platform's listener for tests.
 #include "tests/support/announcementSpy.h"
 
-#include "platform/announcer.h"
+#include "platform/access/announcer.h"
 
 #include <QWidget>
 

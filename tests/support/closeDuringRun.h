@@ -2,7 +2,7 @@
 // mix of answers; the run must go on to its end, and a Yes ends the program only after it.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Creates the test application on the offscreen platform with the dummy audio driver.
 #include "tests/support/offscreenApplication.h"
 
-#include "platform/application.h"
+#include "platform/core/application.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // they asked for.
 #pragma once
 
-#include "platform/tick.h"
+#include "platform/core/tick.h"
 
 #include <cstdint>
 #include <functional>

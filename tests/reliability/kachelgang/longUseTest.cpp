@@ -1,7 +1,7 @@
 // Kachelgang in long use: a hundred windows made, walked and destroyed in one process keep no
 // memory.
 #include "kachelgang/uKachelgang.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
 #include "tests/support/clickWhenShown.h"
 #include "tests/support/processMemory.h"
 #include "tests/support/testClock.h"

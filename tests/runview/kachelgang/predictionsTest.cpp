@@ -2,9 +2,9 @@
 #include "tests/runview/shownView.h"
 
 #include "kachelgang/uKachelgang.h"
-#include "platform/cellNumbers.h"
-#include "platform/image.h"
-#include "runview/runView.h"
+#include "platform/controls/image.h"
+#include "platform/grid/cellNumbers.h"
+#include "runview/window/runView.h"
 #include "tests/runview/questionLog.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"

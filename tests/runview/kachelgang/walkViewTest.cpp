@@ -4,11 +4,11 @@
 #include "tests/support/clickWhenShown.h"
 
 #include "kachelgang/uKachelgang.h"
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "runview/runView.h"
-#include "runview/timeline.h"
+#include "platform/controls/bitButton.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "runview/window/runView.h"
+#include "runview/window/timeline.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

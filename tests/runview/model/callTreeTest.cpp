@@ -1,7 +1,7 @@
 // The tree of calls fed by a table of trace events, with no program: outcomes, steps, the limit,
 // and its item model kept in step with it by syncs at any moment.
-#include "runview/callTree.h"
-#include "runview/callTreeModel.h"
+#include "runview/model/callTree.h"
+#include "runview/tree/callTreeModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QStringList>

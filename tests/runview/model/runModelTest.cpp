@@ -1,5 +1,5 @@
 // The model of a traced run, fed a table of events as the traces feed it; no window, no loop.
-#include "runview/runModel.h"
+#include "runview/model/runModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The record of a run: the state at every step equals the live state at that step, also when
 // the earliest steps are dropped, and the stops are found from any step.
-#include "runview/lookBack.h"
-#include "runview/runModel.h"
+#include "runview/model/lookBack.h"
+#include "runview/model/runModel.h"
 
 #include <gtest/gtest.h>
 

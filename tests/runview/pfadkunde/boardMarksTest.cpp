@@ -2,7 +2,7 @@
 // board and "Ablauf" saved with Ctrl+S.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/cellMarks.h"
+#include "platform/grid/cellMarks.h"
 #include "tests/support/testClock.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // moment selected with its path open, the drawing, and choosing a call by mouse and keyboard.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/listBox.h"
-#include "runview/callTree.h"
-#include "runview/callTreeModel.h"
-#include "runview/callTreeShape.h"
-#include "runview/timeline.h"
+#include "platform/controls/listBox.h"
+#include "runview/model/callTree.h"
+#include "runview/tree/callTreeModel.h"
+#include "runview/tree/callTreeShape.h"
+#include "runview/window/timeline.h"
 #include "tests/support/testClock.h"
 
 #include <QAbstractItemView>

@@ -2,9 +2,9 @@
 // as the live run showed them, the run held meanwhile, the keys, the replay and the limit.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/announcer.h"
-#include "platform/trackBar.h"
-#include "runview/timeline.h"
+#include "platform/access/announcer.h"
+#include "platform/controls/trackBar.h"
+#include "runview/window/timeline.h"
 #include "tests/support/testClock.h"
 
 #include <QCheckBox>

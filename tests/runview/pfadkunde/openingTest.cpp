@@ -2,10 +2,10 @@
 // taking the focus from a run; its code as the help file gives it; what screen readers read.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/listBox.h"
-#include "platform/messageBox.h"
-#include "platform/trackBar.h"
-#include "runview/searchCode.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/listBox.h"
+#include "platform/controls/trackBar.h"
+#include "runview/model/searchCode.h"
 #include "tests/support/accessibleTree.h"
 #include "tests/support/testClock.h"
 

@@ -2,9 +2,9 @@
 // itself, answers by click and by key, the score, closing the window mid-question, and the gate.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/cellNumbers.h"
-#include "platform/listBox.h"
-#include "runview/questionText.h"
+#include "platform/controls/listBox.h"
+#include "platform/grid/cellNumbers.h"
+#include "runview/wording/questionText.h"
 #include "tests/runview/questionLog.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/testClock.h"

@@ -2,9 +2,9 @@
 // solution, and each run's final figures.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/listBox.h"
-#include "runview/markerRow.h"
-#include "runview/timeline.h"
+#include "platform/controls/listBox.h"
+#include "runview/window/markerRow.h"
+#include "runview/window/timeline.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

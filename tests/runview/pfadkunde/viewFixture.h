@@ -2,11 +2,11 @@
 #pragma once
 
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/symbolGrid.h"
-#include "runview/runView.h"
-#include "runview/runWindow.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
 #include "tests/runview/shownView.h"
 #include "tests/support/clickWhenShown.h"
 #include "tests/support/userActions.h"

@@ -2,7 +2,7 @@
 // and F5, Esc, F1, F2 and the gate's keys still act there; Space never switches stepping off.
 #include "tests/runview/pfadkunde/viewFixture.h"
 
-#include "platform/helpViewer.h"
+#include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"
 
 #include <QCheckBox>

@@ -1,0 +1,64 @@
+// File dialogs on Qt's, which use the desktop's own dialog where the desktop offers one.
+#include "platform/boxes/fileDialog.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+QString runDialog(QFileDialog &dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runDialog(dialog);
+}
+
+QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &proposed,
+                         const QString &filter, const QString &suffix)
+{
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    return runDialog(dialog);
+}
+
+bool saveFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Die Datei lässt sich nicht anlegen: Es fehlt das Recht zum "
+                                "Schreiben in diesem Ordner, oder der Ordner fehlt.");
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        *error = QStringLiteral("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der "
+                                "Datenträger voll.");
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.error() == QFileDevice::RenameError
+            ? QStringLiteral("Die alte Datei ließ sich nicht ersetzen.")
+            : QStringLiteral("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der "
+                             "Datenträger voll.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,314 @@
+// Placing a window beside its owner and the owner's other side windows, never over the owner.
+#include "platform/desktop/placement.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+constexpr int gap = 8;
+constexpr int overlapOffset = 48;
+
+int heightFor(const QRect &owner, const QRect &screen, const SideWindowSize &size)
+{
+    return qMin(qMax(owner.height(), size.lowest), screen.height());
+}
+
+QRect besideAt(int left, int width, const QRect &owner, const QRect &screen,
+               const SideWindowSize &size)
+{
+    const int height = heightFor(owner, screen, size);
+    const int top = qBound(screen.top(), owner.top(), screen.bottom() + 1 - height);
+    return {left, top, width, height};
+}
+
+struct Span
+{
+    int left;
+    int end; // one past the last column
+};
+
+// The stretches of the screen's width that no window takes, less a gap beside each window.
+std::vector<Span> freeSpans(const QRect &screen, std::vector<QRect> taken)
+{
+    std::sort(taken.begin(), taken.end(),
+              [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    std::vector<Span> spans;
+    int from = screen.left();
+    for (const QRect &frame : taken) {
+        if (frame.left() - gap > from)
+            spans.push_back({from, frame.left() - gap});
+        from = std::max(from, frame.right() + 1 + gap);
+    }
+    if (screen.right() + 1 > from)
+        spans.push_back({from, screen.right() + 1});
+    return spans;
+}
+
+// The widest place in free room, the right of the owner first; none if no room is wide enough.
+std::optional<QRect> inFreeRoom(const QRect &owner, const std::vector<OpenSideWindow> &open,
+                                const QRect &screen, const SideWindowSize &size)
+{
+    std::vector<QRect> taken {owner};
+    for (const OpenSideWindow &window : open)
+        taken.push_back(window.frame);
+    std::vector<Span> spans = freeSpans(screen, taken);
+    std::stable_partition(spans.begin(), spans.end(),
+                          [&](const Span &span) { return span.left > owner.left(); });
+    std::optional<QRect> best;
+    for (const Span &span : spans) {
+        const int width = std::min(size.width, span.end - span.left);
+        if (width < size.narrowest || (best && width <= best->width()))
+            continue;
+        const bool rightOfOwner = span.left > owner.left();
+        const int left = rightOfOwner ? span.left : span.end - width;
+        best = besideAt(left, width, owner, screen, size);
+    }
+    return best;
+}
+
+// The owner moved aside as little as it takes, then the side windows in the order they opened,
+// narrower by their share of what is missing.
+std::optional<Placement> inNewRow(const QRect &owner, const std::vector<OpenSideWindow> &open,
+                                  const QRect &screen, const SideWindowSize &size)
+{
+    std::vector<SideWindowSize> sizes;
+    for (const OpenSideWindow &window : open)
+        sizes.push_back(window.size);
+    sizes.push_back(size);
+    int least = owner.width();
+    int slack = 0;
+    for (const SideWindowSize &s : sizes) {
+        least += gap + s.narrowest;
+        slack += s.width - s.narrowest;
+    }
+    if (least > screen.width() || owner.height() > screen.height())
+        return {};
+    const int spare = std::min(slack, screen.width() - least);
+    std::vector<int> widths;
+    int total = least;
+    for (const SideWindowSize &s : sizes) {
+        const int share = slack == 0 ? 0 : (s.width - s.narrowest) * spare / slack;
+        widths.push_back(s.narrowest + share);
+        total += share;
+    }
+    QRect movedOwner = owner;
+    movedOwner.moveTo(qBound(screen.left(), owner.left(), screen.right() + 1 - total),
+                      qBound(screen.top(), owner.top(), screen.bottom() + 1 - owner.height()));
+    Placement placement {{}, movedOwner, {}};
+    int left = movedOwner.right() + 1 + gap;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const QRect frame = besideAt(left, widths[i], movedOwner, screen, sizes[i]);
+        if (i < open.size())
+            placement.open.push_back(frame);
+        else
+            placement.window = frame;
+        left += widths[i] + gap;
+    }
+    return placement;
+}
+
+} // namespace
+
+Placement placeBeside(const QRect &owner, const std::vector<OpenSideWindow> &open,
+                      const QRect &screen, const SideWindowSize &size)
+{
+    Placement placement {{}, owner, {}};
+    for (const OpenSideWindow &window : open)
+        placement.open.push_back(window.frame);
+    if (const std::optional<QRect> free = inFreeRoom(owner, open, screen, size)) {
+        placement.window = *free;
+        return placement;
+    }
+    if (const std::optional<Placement> row = inNewRow(owner, open, screen, size))
+        return *row;
+    // Too many windows for the screen: the new one goes over the other side windows.
+    if (owner.width() + gap + size.narrowest <= screen.width()) {
+        placement.owner.moveLeft(screen.left());
+        const int room = screen.right() - placement.owner.right() - gap;
+        placement.window = besideAt(placement.owner.right() + 1 + gap, std::min(size.width, room),
+                                    placement.owner, screen, size);
+        return placement;
+    }
+    const int width = qMin(size.width, screen.width());
+    const int height = heightFor(owner, screen, size);
+    placement.window
+        = QRect(qBound(screen.left(), owner.left() + overlapOffset, screen.right() + 1 - width),
+                qBound(screen.top(), owner.top() + overlapOffset, screen.bottom() + 1 - height),
+                width, height);
+    return placement;
+}
+
+namespace {
+
+struct PlacedWindow
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> owner;
+    SideWindowSize size;
+};
+
+// The side windows placed so far, in the order they were first placed.
+std::vector<PlacedWindow> &placedWindows()
+{
+    static std::vector<PlacedWindow> placed;
+    std::erase_if(placed, [](const PlacedWindow &p) { return !p.window || !p.owner; });
+    return placed;
+}
+
+// The margins of a window's frame as the window system tells them, or none while it tells none.
+// A frame measured while the window manager was still building it is smaller than the window
+// inside (margins below zero) and may stay so for a while: then the margins last told right
+// for any window stand in, as one window manager frames all windows alike.
+std::optional<QMargins> toldMargins(const QWidget *window)
+{
+    static QMargins lastRight;
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return lastRight.isNull() ? std::nullopt : std::optional<QMargins>(lastRight);
+    if (margins.isNull())
+        return std::nullopt;
+    lastRight = margins;
+    return margins;
+}
+
+QMargins marginsOf(const QWidget *window)
+{
+    return toldMargins(window).value_or(QMargins());
+}
+
+// A window not shown yet has no frame; it will get the one its owner has.
+QMargins marginsFor(const QWidget *window, const QWidget *owner)
+{
+    return marginsOf(window->isVisible() || !owner ? window : owner);
+}
+
+// Window systems differ in whether a window not yet framed is placed by its frame or by its
+// inside, and a frame may not be known yet; once it has come, the window takes the place and
+// size it was meant to have.
+class FrameKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    FrameKeeper(QWidget *window, const QRect &frame)
+        : QObject(window), m_window(window), m_frame(frame)
+    {
+        window->installEventFilter(this);
+        // The frame's extents may come after the last move the window is told of, so the keeper
+        // also looks now and then. A loaded machine may take seconds to frame a new window; the
+        // keeper goes once the frame is right, so a user's own move later is never undone.
+        auto *look = new QTimer(this);
+        connect(look, &QTimer::timeout, this, &FrameKeeper::check);
+        look->start(100);
+        QTimer::singleShot(10000, this, &QObject::deleteLater);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize)
+            check();
+        return false;
+    }
+
+private:
+    void check()
+    {
+        QWidget *window = m_window;
+        const std::optional<QMargins> margins = toldMargins(window);
+        if (!window->isVisible() || !margins || m_pending)
+            return;
+        const QRect inside = window->geometry();
+        const QRect frame = inside.marginsAdded(*margins);
+        if (frame == m_frame || m_corrections == 10) {
+            deleteLater();
+            return;
+        }
+        ++m_corrections;
+        m_pending = true;
+        const QSize size = m_frame.marginsRemoved(*margins).size();
+        QTimer::singleShot(0, this, [this, window, at = m_frame.topLeft(), size] {
+            m_pending = false;
+            window->resize(size);
+            window->move(at);
+        });
+    }
+
+    QWidget *m_window;
+    QRect m_frame;
+    int m_corrections = 0;
+    bool m_pending = false;
+};
+
+void setFrame(QWidget *window, const QRect &frame, const QMargins &margins)
+{
+    for (FrameKeeper *keeper : window->findChildren<FrameKeeper *>(Qt::FindDirectChildrenOnly))
+        delete keeper;
+    window->resize(frame.marginsRemoved(margins).size());
+    window->move(frame.topLeft());
+    new FrameKeeper(window, frame);
+}
+
+} // namespace
+
+QRect frameOf(const QWidget *window)
+{
+    return window->geometry().marginsAdded(marginsOf(window));
+}
+
+void placeFrame(QWidget *window, const QRect &frame)
+{
+    setFrame(window, frame, marginsFor(window, nullptr));
+}
+
+void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
+{
+    QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    const QScreen *screen = ownerWindow ? ownerWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect ownerFrame = ownerWindow && ownerWindow->isVisible()
+        ? frameOf(ownerWindow)
+        : QRect(area.center() - QPoint(size.width / 2, 0), QSize(0, size.lowest));
+
+    std::vector<PlacedWindow> &placed = placedWindows();
+    std::erase_if(placed, [window](const PlacedWindow &p) { return p.window == window; });
+    std::vector<QWidget *> others;
+    std::vector<OpenSideWindow> open;
+    for (const PlacedWindow &p : placed) {
+        if (p.owner == ownerWindow && p.window->isVisible() && !p.window->isMinimized()) {
+            others.push_back(p.window);
+            open.push_back({frameOf(p.window), p.size});
+        }
+    }
+    // However narrow it may be, a window never goes below what its layout needs.
+    const QMargins margins = marginsFor(window, ownerWindow);
+    SideWindowSize fitted = size;
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    fitted.narrowest = std::max(fitted.narrowest, least.width() + margins.left() + margins.right());
+    fitted.width = std::max(fitted.width, fitted.narrowest);
+    fitted.lowest = std::max(fitted.lowest, least.height() + margins.top() + margins.bottom());
+    placed.push_back({window, ownerWindow, fitted});
+    const Placement placement = placeBeside(ownerFrame, open, area, fitted);
+    if (ownerWindow && ownerWindow->isVisible() && placement.owner != ownerFrame)
+        ownerWindow->move(placement.owner.topLeft());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (placement.open[i] != open[i].frame)
+            setFrame(others[i], placement.open[i], marginsFor(others[i], ownerWindow));
+    }
+    setFrame(window, placement.window, margins);
+}
+
+} // namespace platform
+
+#include "placement.moc"

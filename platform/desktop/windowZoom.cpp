@@ -1,0 +1,191 @@
+// The zoomed content lies in a graphics view, which draws text and lines at the scale and hands
+// clicks and keys on to the controls; at 100 % the content is the form's own again.
+#include "platform/desktop/windowZoom.h"
+
+#include "platform/access/announcer.h"
+#include "platform/controls/form.h"
+#include "platform/desktop/placement.h"
+#include "platform/keys/windowKeys.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+namespace platform {
+
+WindowZoom::WindowZoom(Form *form, const QString &settingsKey)
+    : QObject(form), m_form(form), m_key(settingsKey)
+{
+    const auto bind = [this](const QString &text, const QList<QKeySequence> &keys, auto act) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, act);
+        bindKeys(action, m_form, keys);
+    };
+    bind(QStringLiteral("Vergrößern"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         [this] { setPercent(m_percent + step); });
+    bind(QStringLiteral("Verkleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         [this] { setPercent(m_percent - step); });
+    bind(QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         [this] { setPercent(least); });
+    bind(QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)}, [this] { toggleFullScreen(); });
+    m_form->installEventFilter(this);
+}
+
+void WindowZoom::start()
+{
+    m_started = true;
+    // What the form has beside its content: the menu bar.
+    m_outside = m_form->size() - m_form->client()->size();
+    const int remembered = QSettings().value(m_key, least).toInt();
+    m_percent = qBound(least, remembered, mostOnScreen());
+    apply();
+}
+
+WindowZoom::~WindowZoom()
+{
+    if (m_form)
+        m_form->removeEventFilter(this);
+}
+
+int WindowZoom::mostOnScreen() const
+{
+    const QScreen *screen = m_form->screen();
+    if (!screen)
+        return most;
+    const QSize room = screen->availableGeometry().size() - frameOutside();
+    const QSize design = m_form->client()->size();
+    const qreal fits
+        = std::min(qreal(room.width()) / design.width(), qreal(room.height()) / design.height());
+    return std::max(least, std::min(most, int(fits * 100) / step * step));
+}
+
+QSize WindowZoom::frameOutside() const
+{
+    const QSize frame = frameOf(m_form).size() - m_form->geometry().size();
+    return frame + m_outside;
+}
+
+void WindowZoom::setPercent(int percent)
+{
+    if (!m_started)
+        return;
+    percent = qBound(least, percent, mostOnScreen());
+    if (percent == m_percent)
+        return;
+    m_percent = percent;
+    QSettings().setValue(m_key, m_percent);
+    apply();
+    announce(m_form, QStringLiteral("Zoom %1 %").arg(m_percent));
+}
+
+void WindowZoom::toggleFullScreen()
+{
+    if (m_form->isFullScreen())
+        m_form->showNormal();
+    else
+        m_form->showFullScreen();
+}
+
+bool WindowZoom::fills() const
+{
+    return m_form->isMaximized() || m_form->isFullScreen();
+}
+
+void WindowZoom::apply()
+{
+    QWidget *client = m_form->client();
+    const QSize design = client->size();
+    if (m_percent == least && !fills()) {
+        m_scale = 1;
+        release();
+        return;
+    }
+    embed();
+    if (fills()) {
+        const QSize room = m_view->size();
+        m_scale = std::min(qreal(room.width()) / design.width(),
+                           qreal(room.height()) / design.height());
+    } else {
+        m_scale = m_percent / 100.0;
+    }
+    m_view->setTransform(QTransform::fromScale(m_scale, m_scale));
+    m_view->setSceneRect(QRectF(QPointF(0, 0), QSizeF(design)));
+    if (!fills())
+        resizeOnScreen((QSizeF(design) * m_scale).toSize() + m_outside);
+}
+
+void WindowZoom::resizeOnScreen(const QSize &size)
+{
+    const QScreen *screen = m_form->screen();
+    if (!screen || !m_form->isVisible()) {
+        m_form->resize(size);
+        return;
+    }
+    // The grown window keeps its corner where it can, and else moves onto the screen.
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameOf(m_form);
+    const QSize outer = size + (frame.size() - m_form->geometry().size());
+    const QPoint at(qBound(area.left(), frame.left(), area.right() + 1 - outer.width()),
+                    qBound(area.top(), frame.top(), area.bottom() + 1 - outer.height()));
+    placeFrame(m_form, QRect(at, outer));
+}
+
+void WindowZoom::embed()
+{
+    if (m_view)
+        return;
+    QWidget *client = m_form->client();
+    // What the form has beside its content: the menu bar.
+    m_outside = m_form->size() - client->size();
+    m_form->takeCentralWidget();
+    m_view = new QGraphicsView(m_form);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setBackgroundBrush(client->palette().window());
+    m_view->setFocusPolicy(Qt::NoFocus);
+    // Text and lines are drawn at the scale; pixel pictures grow by whole pixels, not blurred.
+    m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    auto *scene = new QGraphicsScene(m_view);
+    m_view->setScene(scene);
+    m_proxy = scene->addWidget(client);
+    // The content lay below the menu bar; in the scene it begins at the top.
+    m_proxy->setPos(0, 0);
+    m_form->setCentralWidget(m_view);
+}
+
+void WindowZoom::release()
+{
+    if (!m_view)
+        return;
+    QWidget *client = m_form->client();
+    const QSize design = client->size();
+    m_proxy->setWidget(nullptr);
+    m_proxy = nullptr;
+    m_form->takeCentralWidget();
+    m_form->setCentralWidget(client);
+    client->show();
+    delete m_view.data();
+    if (!fills())
+        resizeOnScreen(design + m_outside);
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form && event->type() == QEvent::Show && !m_started)
+        QMetaObject::invokeMethod(this, &WindowZoom::start, Qt::QueuedConnection);
+    // After the form has laid itself out at its new size.
+    if (watched == m_form && m_started
+        && (event->type() == QEvent::WindowStateChange
+            || (event->type() == QEvent::Resize && fills())))
+        QMetaObject::invokeMethod(this, &WindowZoom::apply, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,175 @@
+// How the traces move the run's state on and into its record, and stepping.
+#include "runview/model/runModel.h"
+
+#include "runview/model/callTree.h"
+
+#include <algorithm>
+
+namespace runview {
+
+namespace {
+
+// The cells are those of the boards, so the calls nest no deeper than that; reserved once.
+constexpr std::size_t usualDepth = 512;
+
+std::int16_t coordinate(std::int32_t value)
+{
+    return std::int16_t(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+Event eventAt(Event::Kind kind, std::int32_t row, std::int32_t col, std::uint8_t value = 0)
+{
+    return {kind, value, coordinate(row), coordinate(col)};
+}
+
+} // namespace
+
+RunModel::RunModel(std::function<Search()> chosenSearch)
+    : m_chosenSearch(std::move(chosenSearch)), m_callTree(std::make_unique<CallTree>())
+{
+    m_state.calls.reserve(usualDepth);
+}
+
+RunModel::~RunModel() = default;
+
+void RunModel::take(const Event &event)
+{
+    m_record.add(event, m_state);
+    m_callTree->take(event, m_record.lastStep());
+    m_changedFrom = std::min(m_changedFrom, m_state.apply(event));
+}
+
+void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
+{
+    const bool lookedBack = m_lookingBack;
+    m_state.search = search;
+    m_state.phase = Phase::running;
+    m_state.line = -1;
+    m_state.calls.clear();
+    m_state.counters = {};
+    m_state.board = board;
+    m_state.queens = QueensMarkers(queens);
+    m_record.clear(m_stepLimit);
+    m_callTree->beginRun(search, queens);
+    m_changedFrom = 0;
+    // The board the new run finds is the one to show again.
+    if (lookedBack && leavePast)
+        leavePast();
+    m_lookingBack = false;
+    changed(Change::runStartOrEnd);
+    stepped(Step::runBegun);
+}
+
+void RunModel::endRun()
+{
+    take({Event::end});
+    changed(Change::runStartOrEnd);
+    stepped(Step::runEnded);
+}
+
+void RunModel::enterCall(Cell cell)
+{
+    take(eventAt(Event::call, cell.row, cell.col, m_state.board.at(cell.row, cell.col)));
+    stepped(Step::call);
+}
+
+void RunModel::leaveCall()
+{
+    if (m_state.calls.empty())
+        return;
+    take({Event::leave});
+    stepped(Step::leave);
+}
+
+void RunModel::noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
+{
+    if (m_state.board.contains(row, col) && m_state.board.at(row, col) != code)
+        take(eventAt(Event::cell, row, col, code));
+}
+
+void RunModel::noteQueen(std::int32_t row, std::int32_t col, bool placed)
+{
+    take(eventAt(Event::queen, row, col, placed ? 1 : 0));
+}
+
+void RunModel::noteColumnTried(std::int32_t row, std::int32_t col, bool attacked)
+{
+    take(eventAt(Event::tried, row, col, attacked ? 1 : 0));
+}
+
+void RunModel::notePause()
+{
+    take({Event::pause});
+    changed(Change::pause);
+    stepped(Step::pause);
+}
+
+void RunModel::beginStop()
+{
+    take({Event::beginStop});
+    changed();
+    stepped(Step::stopBegun);
+}
+
+void RunModel::endStop()
+{
+    take({Event::endStop});
+    stepped(Step::stopEnded);
+}
+
+Search RunModel::search() const
+{
+    if (m_state.phase == Phase::noRun && m_chosenSearch)
+        return m_chosenSearch();
+    return m_state.search;
+}
+
+std::size_t RunModel::takeChangedFrom()
+{
+    const std::size_t from = m_changedFrom;
+    m_changedFrom = m_state.calls.size();
+    return from;
+}
+
+void RunModel::setLookingBack(bool on)
+{
+    if (on == m_lookingBack)
+        return;
+    m_lookingBack = on;
+    changed();
+}
+
+void RunModel::setStepping(bool on)
+{
+    if (on == m_stepping)
+        return;
+    m_stepping = on;
+    changed();
+}
+
+void RunModel::step()
+{
+    if (!waitingForStep())
+        return;
+    m_stepGiven = true;
+    changed();
+}
+
+bool RunModel::beginStepWait()
+{
+    if (!m_stepping)
+        return false;
+    m_waitingForStep = true;
+    m_stepGiven = false;
+    changed();
+    return true;
+}
+
+void RunModel::endStepWait()
+{
+    m_waitingForStep = false;
+    m_stepGiven = false;
+    changed();
+}
+
+} // namespace runview

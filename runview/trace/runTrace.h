@@ -1,0 +1,55 @@
+// What a program adds to its run so that the run view can follow and record it: one line a place.
+#pragma once
+
+#include "runview/model/runModel.h"
+
+namespace runview {
+
+// Marks a run from its start to its end; the model keeps the final state and the record until
+// the next run. `board` is the board as the run finds it; `queens` the number of queens.
+class RunTrace
+{
+public:
+    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0);
+    ~RunTrace();
+    RunTrace(const RunTrace &) = delete;
+    RunTrace &operator=(const RunTrace &) = delete;
+};
+
+// One call of a recursive search, open for as long as the object lives.
+class CallTrace
+{
+public:
+    explicit CallTrace(Cell cell);
+    ~CallTrace();
+    CallTrace(const CallTrace &) = delete;
+    CallTrace &operator=(const CallTrace &) = delete;
+
+private:
+    RunModel *m_model;
+};
+
+// A stop of the run at its gate, for as long as the object lives.
+class StopTrace
+{
+public:
+    StopTrace();
+    ~StopTrace();
+    StopTrace(const StopTrace &) = delete;
+    StopTrace &operator=(const StopTrace &) = delete;
+
+private:
+    RunModel *m_model;
+};
+
+// Counts a pause of the run. While the user steps the run, waits for the next step instead and
+// returns true: the pause is then over.
+bool pauseHeldByStep();
+
+// Told by the program's own helpers that change the board or the queens' markers, so that the
+// board of any step can be shown again; outside a run they do nothing.
+void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
+void noteQueen(std::int32_t row, std::int32_t col, bool placed);
+void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
+
+} // namespace runview

@@ -1,0 +1,178 @@
+// The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
+#include "runview/tree/callTreePage.h"
+
+#include "platform/core/tick.h"
+#include "runview/model/callTree.h"
+#include "runview/model/lookBack.h"
+#include "runview/tree/callTreeList.h"
+#include "runview/tree/callTreeModel.h"
+#include "runview/tree/callTreeShape.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace runview {
+
+namespace {
+
+// Narrow steps, as the maze nests 70 calls deep.
+constexpr int indentation = 12;
+// About the longest text of a call.
+const QString widestText
+    = QStringLiteral("Versuche(8) nach Dame (7, 2): Spalten 1, 3 und 8 bedroht");
+// A list that changes costs far more to paint than the drawing; at full speed no one reads it
+// more often than this.
+constexpr std::int32_t listIntervalMs = 250;
+
+} // namespace
+
+CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *parent)
+    : QWidget(parent),
+      m_tree(tree),
+      m_lookBack(lookBack),
+      m_model(new CallTreeModel(tree, this)),
+      m_shape(new CallTreeShape(tree, this)),
+      m_summary(new QLabel(this)),
+      m_view(new CallTreeList(this))
+{
+    m_view->setModel(m_model);
+    m_view->setHeaderHidden(true);
+    m_view->setUniformRowHeights(true);
+    m_view->setIndentation(indentation);
+    // One column as wide as the deepest call needs; the view scrolls sideways to the call shown.
+    m_view->header()->setStretchLastSection(false);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setAccessibleName(QStringLiteral("Aufrufbaum"));
+    m_summary->setWordWrap(true);
+    m_summary->setAccessibleName(QStringLiteral("Umfang des Aufrufbaums"));
+    m_listLater.setSingleShot(true);
+    connect(&m_listLater, &QTimer::timeout, this, &CallTreePage::showList);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_shape);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_view, 1);
+
+    connect(m_shape, &CallTreeShape::callClicked, this, &CallTreePage::choose);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                keepInView(current);
+                if (!m_following)
+                    choose(m_model->nodeOf(current));
+            });
+}
+
+void CallTreePage::refresh()
+{
+    if (!isVisible())
+        return;
+    m_shape->setShownCall(callShown());
+    m_shape->update();
+    const auto since = static_cast<std::int32_t>(platform::tickCount() - m_listShownAt);
+    if (since < 0 || since >= listIntervalMs)
+        showList();
+    else if (!m_listLater.isActive())
+        m_listLater.start(listIntervalMs - since);
+}
+
+void CallTreePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showList();
+}
+
+void CallTreePage::showList()
+{
+    m_listLater.stop();
+    m_listShownAt = platform::tickCount();
+    m_model->sync();
+    // The first call of a run opens at once, so that its calls can be reached by the arrows.
+    if (m_openedRun != m_tree.runNumber() && m_model->rowCount() > 0) {
+        m_openedRun = m_tree.runNumber();
+        m_view->expand(m_model->index(0, 0));
+    }
+    if (m_widthForDepth != m_tree.greatestDepth()) {
+        m_widthForDepth = m_tree.greatestDepth();
+        m_view->header()->resizeSection(
+            0, indentation * m_widthForDepth + m_view->fontMetrics().horizontalAdvance(widestText));
+    }
+    m_summary->setText(summaryText());
+    showCall(callShown());
+}
+
+std::int32_t CallTreePage::callShown() const
+{
+    return m_lookBack.active() ? m_tree.callAt(std::int64_t(m_lookBack.shownStep()))
+                               : m_tree.innermost();
+}
+
+void CallTreePage::showCall(std::int32_t node)
+{
+    m_shape->setShownCall(node);
+    QModelIndex index = m_model->indexOf(node);
+    // With no call to show, the keyboard still starts from the first call, choosing none.
+    const bool none = !index.isValid();
+    if (none)
+        index = m_model->index(0, 0);
+    QItemSelectionModel *selection = m_view->selectionModel();
+    if (index == m_view->currentIndex() && selection->isSelected(index) != none)
+        return;
+    m_following = true;
+    if (none)
+        selection->setCurrentIndex(index, QItemSelectionModel::Clear);
+    else
+        m_view->setCurrentIndex(index);
+    m_following = false;
+}
+
+void CallTreePage::keepInView(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    // Opens the path down to it, and brings it into the rows shown.
+    m_view->scrollTo(index);
+    // A deep call lies far to the right; a keyboard user's view moves along with it.
+    const int left = m_view->visualRect(index).left();
+    const int room = m_view->viewport()->width();
+    if (left < 0 || left > room * 2 / 3) {
+        QScrollBar *across = m_view->horizontalScrollBar();
+        across->setValue(across->value() + left - indentation);
+    }
+}
+
+void CallTreePage::choose(std::int32_t node)
+{
+    if (node < 0)
+        return;
+    showCall(node);
+    emit callChosen(std::size_t(m_tree.node(node).beginStep));
+}
+
+QString CallTreePage::summaryText() const
+{
+    const std::int32_t calls = m_tree.size();
+    if (calls == 0)
+        return QStringLiteral("Noch keine Aufrufe.");
+    std::int32_t stops = 0;
+    for (const std::int32_t root : m_tree.roots())
+        stops += m_tree.node(root).stops;
+    const bool queens = m_tree.search() == Search::queens;
+    const QString stopWord = queens
+        ? (stops == 1 ? QStringLiteral("Lösung") : QStringLiteral("Lösungen"))
+        : (stops == 1 ? QStringLiteral("Ausgang") : QStringLiteral("Ausgänge"));
+    QString text
+        = (calls == 1 ? QStringLiteral("1 Aufruf") : QStringLiteral("%1 Aufrufe").arg(calls))
+        + QStringLiteral(", %1 %2, größte Tiefe %3")
+              .arg(stops)
+              .arg(stopWord)
+              .arg(m_tree.greatestDepth());
+    if (m_tree.callsLeftOut() > 0)
+        text += QStringLiteral("; %1 weitere Aufrufe sind nicht mehr eingetragen")
+                    .arg(m_tree.callsLeftOut());
+    return text;
+}
+
+} // namespace runview

@@ -1,0 +1,68 @@
+// The panel of "Vorhersagen" in "Ablauf": the open question and its options, the verdict and the
+// score; and the options row's switches. The answer keys work also from the program's window.
+#pragma once
+
+#include "runview/model/predictions.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class QSpinBox;
+
+namespace platform {
+class KeyClaim;
+} // namespace platform
+
+namespace runview {
+
+class QuestionPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // `owner` is the program's window, whose keys the open question takes too; `refresh` shows the
+    // run as it stands, so that a question is asked about what the window shows.
+    QuestionPanel(Predictions &predictions, QWidget *owner, std::function<void()> refresh,
+                  QWidget *parent);
+    ~QuestionPanel() override;
+
+    QLabel *questionLine() const { return m_question; }
+    const std::vector<QToolButton *> &optionButtons() const { return m_options; }
+    QLabel *verdictLine() const { return m_verdict; }
+    QLabel *scoreLine() const { return m_score; }
+
+    // The options row: "Vorhersagen", "alle … Schritte", "Programmtext verbergen".
+    QCheckBox *predictBox() const { return m_predict; }
+    QSpinBox *everyBox() const { return m_every; }
+    QCheckBox *hideCodeBox() const { return m_hideCode; }
+    QWidget *optionRow() const { return m_optionRow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void changed(Predictions::Change change);
+    void showQuestion();
+    void showResult();
+    QString resultText() const;
+    void takeKey(int key);
+
+    Predictions &m_predictions;
+    std::function<void()> m_refresh;
+    platform::KeyClaim *m_keys;
+    QLabel *m_question;
+    QWidget *m_optionBox;
+    std::vector<QToolButton *> m_options;
+    QLabel *m_verdict;
+    QLabel *m_score;
+    QWidget *m_optionRow;
+    QCheckBox *m_predict;
+    QSpinBox *m_every;
+    QCheckBox *m_hideCode;
+};
+
+} // namespace runview
