@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
-    # The second compiler of the clang preset, and the layout check of every C++ file.
-    clang clang-format-14
+    # The layout check of every C++ file.
+    clang-format-14
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # Qt's file and print dialogs in German; pdftoppm reads the printed PDF in the tests.
     qt6-translations-l10n poppler-utils
@@ -27,7 +27,8 @@ packages=(
     openbox imagemagick optipng
     # The benchmark's start-up watcher, an X client of its own.
     libx11-dev
-    # The fuzz preset: clang with libFuzzer and its sanitizer runtimes.
+    # The second compiler of the clang, asan and fuzz presets, with libFuzzer and the sanitizer
+    # runtimes.
     clang-14 libclang-rt-14-dev
 )
 missing=()
