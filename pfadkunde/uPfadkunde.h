@@ -133,6 +133,10 @@ private:
     void CreateControls();
     void CreateTitle();
     void CreateButtonBar();
+    void CreateBarButtons();
+    void CreatePauseCounter();
+    void CreateGate();
+    void CreatePauseSlider();
     void CreateQueensChoice();
     void CreateMenus();
     void CreateRunView();

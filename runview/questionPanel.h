@@ -45,6 +45,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildOptionButtons();
+    void buildLayout();
+    void buildOptionRow();
+    void claimKeys(QWidget *owner, QWidget *parent);
     void changed(Predictions::Change change);
     void showQuestion();
     void showResult();
