@@ -263,7 +263,6 @@ void TfrmPfadkunde::FormCreate(QObject *)
 void TfrmPfadkunde::FormShow(QObject *)
 {
     SetButtonState(btDisabled);
-    PauseMs = 100;
-    labPause->setCaption(QStringLiteral("1/100"));
-    Pausenanzeige->setPosition(1);
+    ShowPauseOf(FirstPausePosition);
+    Pausenanzeige->setPosition(FirstPausePosition);
 }

@@ -7,13 +7,13 @@ namespace runview {
 
 Direction directionTo(Cell from, Cell to)
 {
-    if (to.row == from.row && to.col == from.col + 1)
+    if (to == Cell {from.row, from.col + 1})
         return Direction::right;
-    if (to.row == from.row + 1 && to.col == from.col)
+    if (to == Cell {from.row + 1, from.col})
         return Direction::down;
-    if (to.row == from.row && to.col == from.col - 1)
+    if (to == Cell {from.row, from.col - 1})
         return Direction::left;
-    if (to.row == from.row - 1 && to.col == from.col)
+    if (to == Cell {from.row - 1, from.col})
         return Direction::up;
     return Direction::none;
 }
