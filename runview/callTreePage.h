@@ -32,11 +32,6 @@ public:
     // True while the list waits to show what the drawing shows already.
     bool listPending() const { return m_listThrottle.pending(); }
 
-    CallTreeShape *shape() const { return m_shape; }
-    QTreeView *treeView() const { return m_view; }
-    CallTreeModel *model() const { return m_model; }
-    QLabel *summary() const { return m_summary; }
-
 signals:
     // The user chose a call, in the drawing or in the tree: the step where it began.
     void callChosen(std::size_t beginStep);

@@ -124,15 +124,6 @@ void ProgramPage::filterKeys(QObject *filter)
     m_calls->installEventFilter(filter);
 }
 
-int ProgramPage::counter(const QString &name) const
-{
-    for (const CounterField &field : m_counters) {
-        if (!field.name->isHidden() && field.name->text() == name)
-            return field.shown;
-    }
-    return -1;
-}
-
 void ProgramPage::buildFor(Search search)
 {
     m_builtFor = search;

@@ -37,11 +37,7 @@ public:
     // `filter` sees the keys of the page's controls, so that Space steps the run from them too.
     void filterKeys(QObject *filter);
 
-    LineList *codeList() const { return m_code; }
     LineList *callList() const { return m_calls; }
-    std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
-    // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
-    int counter(const QString &name) const;
 
 private:
     struct CounterField

@@ -30,7 +30,6 @@ public:
                   QWidget *parent);
     ~QuestionPanel() override;
 
-    QLabel *questionLine() const { return m_question; }
     const std::vector<QToolButton *> &optionButtons() const { return m_options; }
     QLabel *verdictLine() const { return m_verdict; }
     QLabel *scoreLine() const { return m_score; }

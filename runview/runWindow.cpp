@@ -164,11 +164,6 @@ void RunWindow::stepRun()
     m_model.step();
 }
 
-int RunWindow::counter(const QString &name) const
-{
-    return m_program->counter(name);
-}
-
 void RunWindow::buildFor(Search search)
 {
     m_builtFor = search;

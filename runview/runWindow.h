@@ -21,7 +21,6 @@ namespace runview {
 
 class LineList;
 class LookBack;
-class MarkerRow;
 class Timeline;
 
 class RunWindow : public QWidget
@@ -48,16 +47,8 @@ public:
     // Shows it a moment later, unless a pause or a stop is shown before.
     void refreshLater();
 
-    QLabel *phaseLine() const { return m_phase; }
-    LineList *codeList() const { return m_program->codeList(); }
     LineList *callList() const { return m_program->callList(); }
-    QTabWidget *tabs() const { return m_tabs; }
     Timeline *timeline() const { return m_timeline; }
-    QCheckBox *steppingBox() const { return m_stepping; }
-    QPushButton *stepButton() const { return m_step; }
-    std::array<MarkerRow *, 3> markerRows() const { return m_program->markerRows(); }
-    // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
-    int counter(const QString &name) const;
 
 signals:
     // After every refresh, for the pages that follow the run.
