@@ -2,7 +2,6 @@
 // screen can show or anyone can read.
 #pragma once
 
-#include <QObject>
 #include <QTimer>
 
 #include <cstdint>
@@ -34,7 +33,7 @@ private:
     QTimer m_later;
     // When the last show was, on the tick.
     std::uint32_t m_shownAt = 0;
-    // Set until the first request, and again by a request for later.
+    // Set until the first show, and again by a request for later, which a request overtakes.
     bool m_nextAtOnce = true;
 };
 
