@@ -143,7 +143,7 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs, co
                             QStringLiteral("**the window did not open**"));
         return;
     }
-    QTabWidget *tabs = window.Ablauf->window()->tabs();
+    QTabWidget *tabs = window.Ablauf->window()->findChild<QTabWidget *>();
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) == page)
             tabs->setCurrentIndex(i);

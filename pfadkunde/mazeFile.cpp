@@ -1,6 +1,7 @@
 // Reading and writing the maze file; no window, so that the fuzz target reads with it alone.
 #include "pfadkunde/mazeFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,100 @@ bool DecodeUtf8(const QByteArray &Bytes, std::u32string &Text, int &Line, int &C
     return true;
 }
 
+// Why the first line is no header of version 1, if it is none.
+std::optional<MazeReading> HeaderFailure(const std::vector<std::u32string> &Lines)
+{
+    if (Lines.empty())
+        return Failed(1, 0,
+                      QStringLiteral("die Kennung »%1« fehlt, die Datei ist leer")
+                          .arg(QLatin1String(MazeFileHeader)));
+    std::u32string Header = Lines.front();
+    TrimTrailingBlanks(Header);
+    const std::u32string Expected = QString::fromLatin1(MazeFileHeader).toStdU32String();
+    const std::u32string Name = Expected.substr(0, Expected.size() - 1);
+    if (Header != Expected) {
+        if (Header.size() > Name.size() && Header.substr(0, Name.size()) == Name)
+            return Failed(1, int(Name.size()) + 1,
+                          QStringLiteral("unbekannte Version »%1«, gelesen wird Version 1")
+                              .arg(QString::fromStdU32String(Header.substr(Name.size()))));
+        return Failed(1, 0,
+                      QStringLiteral("keine Labyrinth-Datei: die erste Zeile muss »%1« lauten")
+                          .arg(QLatin1String(MazeFileHeader)));
+    }
+    return std::nullopt;
+}
+
+// The lines after the header that hold rows.
+int CountRowLines(const std::vector<std::u32string> &Lines)
+{
+    // Blank lines at the very end are what editors leave; they are no rows.
+    int RowLines = int(Lines.size()) - 1;
+    while (RowLines > 0) {
+        std::u32string Last = Lines[RowLines];
+        TrimTrailingBlanks(Last);
+        if (!Last.empty())
+            break;
+        --RowLines;
+    }
+    return RowLines;
+}
+
+const KindSign *SignOf(char32_t C)
+{
+    const KindSign *Found = nullptr;
+    for (const KindSign &Sign : KindSigns) {
+        if (Sign.Sign == C)
+            Found = &Sign;
+    }
+    return Found;
+}
+
+// The rows after the header, each cell checked in the order of the lines.
+MazeReading ReadRows(const std::vector<std::u32string> &Lines, int RowLines)
+{
+    MazeReading Reading;
+    for (auto &Row : Reading.Layout)
+        Row.fill(ckWall);
+    int Starts = 0;
+    int FirstStartLine = 0;
+    int FirstStartColumn = 0;
+    for (int Row = 0; Row < RowLines; ++Row) {
+        std::u32string Line = Lines[1 + Row];
+        TrimTrailingBlanks(Line);
+        const int LineNo = Row + 2;
+        for (std::size_t Col = 0; Col < Line.size(); ++Col) {
+            const int ColumnNo = int(Col) + 1;
+            if (int(Col) >= BoardCols)
+                return Failed(
+                    LineNo, ColumnNo,
+                    QStringLiteral("zu viele Zeichen: eine Zeile hat höchstens %1").arg(BoardCols));
+            const char32_t C = Line[Col];
+            const KindSign *Found = SignOf(C);
+            if (!Found)
+                return Failed(LineNo, ColumnNo,
+                              QStringLiteral("unbekanntes Zeichen »%1«").arg(Shown(C)));
+            if (Found->Kind == ckStart) {
+                if (Starts == 0) {
+                    FirstStartLine = LineNo;
+                    FirstStartColumn = ColumnNo;
+                } else {
+                    return Failed(LineNo, ColumnNo,
+                                  QStringLiteral("mehr als ein Start, der erste steht in Zeile "
+                                                 "%1, Spalte %2")
+                                      .arg(FirstStartLine)
+                                      .arg(FirstStartColumn));
+                }
+                ++Starts;
+            }
+            Reading.Layout[Row][Col] = Found->Kind;
+        }
+    }
+    if (Starts == 0)
+        return Failed(0, 0, QStringLiteral("kein Start: das Labyrinth braucht genau ein »S«"));
+    Reading.Ok = true;
+    return Reading;
+}
+
 } // namespace
 
 QString MazeFileError::Message() const
@@ -145,83 +240,14 @@ MazeReading ReadMazeFile(const QByteArray &Bytes)
         return Failed(BadLine, BadColumn, QStringLiteral("kein gültiges UTF-8"));
 
     const std::vector<std::u32string> Lines = SplitLines(Text);
-    if (Lines.empty())
-        return Failed(1, 0,
-                      QStringLiteral("die Kennung »%1« fehlt, die Datei ist leer")
-                          .arg(QLatin1String(MazeFileHeader)));
-    std::u32string Header = Lines.front();
-    TrimTrailingBlanks(Header);
-    const std::u32string Expected = QString::fromLatin1(MazeFileHeader).toStdU32String();
-    const std::u32string Name = Expected.substr(0, Expected.size() - 1);
-    if (Header != Expected) {
-        if (Header.size() > Name.size() && Header.substr(0, Name.size()) == Name)
-            return Failed(1, int(Name.size()) + 1,
-                          QStringLiteral("unbekannte Version »%1«, gelesen wird Version 1")
-                              .arg(QString::fromStdU32String(Header.substr(Name.size()))));
-        return Failed(1, 0,
-                      QStringLiteral("keine Labyrinth-Datei: die erste Zeile muss »%1« lauten")
-                          .arg(QLatin1String(MazeFileHeader)));
-    }
-
-    // Blank lines at the very end are what editors leave; they are no rows.
-    int RowLines = int(Lines.size()) - 1;
-    while (RowLines > 0) {
-        std::u32string Last = Lines[RowLines];
-        TrimTrailingBlanks(Last);
-        if (!Last.empty())
-            break;
-        --RowLines;
-    }
+    if (std::optional<MazeReading> Failure = HeaderFailure(Lines))
+        return *Failure;
+    const int RowLines = CountRowLines(Lines);
     if (RowLines > BoardRows)
         return Failed(
             2 + BoardRows, 0,
             QStringLiteral("zu viele Zeilen: ein Labyrinth hat höchstens %1").arg(BoardRows));
-
-    MazeReading Reading;
-    for (auto &Row : Reading.Layout)
-        Row.fill(ckWall);
-    int Starts = 0;
-    int FirstStartLine = 0;
-    int FirstStartColumn = 0;
-    for (int Row = 0; Row < RowLines; ++Row) {
-        std::u32string Line = Lines[1 + Row];
-        TrimTrailingBlanks(Line);
-        const int LineNo = Row + 2;
-        for (std::size_t Col = 0; Col < Line.size(); ++Col) {
-            const int ColumnNo = int(Col) + 1;
-            if (int(Col) >= BoardCols)
-                return Failed(
-                    LineNo, ColumnNo,
-                    QStringLiteral("zu viele Zeichen: eine Zeile hat höchstens %1").arg(BoardCols));
-            const char32_t C = Line[Col];
-            const KindSign *Found = nullptr;
-            for (const KindSign &Sign : KindSigns) {
-                if (Sign.Sign == C)
-                    Found = &Sign;
-            }
-            if (!Found)
-                return Failed(LineNo, ColumnNo,
-                              QStringLiteral("unbekanntes Zeichen »%1«").arg(Shown(C)));
-            if (Found->Kind == ckStart) {
-                if (Starts == 0) {
-                    FirstStartLine = LineNo;
-                    FirstStartColumn = ColumnNo;
-                } else {
-                    return Failed(LineNo, ColumnNo,
-                                  QStringLiteral("mehr als ein Start, der erste steht in Zeile "
-                                                 "%1, Spalte %2")
-                                      .arg(FirstStartLine)
-                                      .arg(FirstStartColumn));
-                }
-                ++Starts;
-            }
-            Reading.Layout[Row][Col] = Found->Kind;
-        }
-    }
-    if (Starts == 0)
-        return Failed(0, 0, QStringLiteral("kein Start: das Labyrinth braucht genau ein »S«"));
-    Reading.Ok = true;
-    return Reading;
+    return ReadRows(Lines, RowLines);
 }
 
 QByteArray WriteMazeFile(const MazeLayout &Layout)

@@ -13,8 +13,6 @@ class MazePage : public QWidget
 public:
     explicit MazePage(OwnMaze *Maze);
 
-    QLabel *FileLine() const { return m_file; }
-
 protected:
     // Put into "Ablauf", the page binds the maze's keys there, also while another tab shows.
     bool event(QEvent *Event) override;

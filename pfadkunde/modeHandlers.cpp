@@ -11,6 +11,16 @@
 #include "platform/grid/symbolGrid.h"
 #include "platform/help/helpViewer.h"
 
+namespace {
+
+const QString HelpFile = QStringLiteral("Torvelin.HLP");
+// The help file's topics: no demonstration chosen, the maze chosen, the queens chosen.
+const QString HelpTopicNone = QStringLiteral("IDH_9000");
+const QString HelpTopicMaze = QStringLiteral("IDH_1000");
+const QString HelpTopicQueens = QStringLiteral("IDH_2000");
+
+} // namespace
+
 void TfrmPfadkunde::FormActivate(QObject *)
 {
     HM20Click(this);
@@ -91,12 +101,12 @@ void TfrmPfadkunde::btnRedClick(QObject *)
 
 void TfrmPfadkunde::btnHelpClick(QObject *)
 {
-    QString Topic = QStringLiteral("IDH_9000");
+    QString Topic = HelpTopicNone;
     if (ActiveDemo == dmMaze)
-        Topic = QStringLiteral("IDH_1000");
+        Topic = HelpTopicMaze;
     else if (ActiveDemo == dmQueens)
-        Topic = QStringLiteral("IDH_2000");
-    platform::helpJump(this, QStringLiteral("Torvelin.HLP"), Topic);
+        Topic = HelpTopicQueens;
+    platform::helpJump(this, HelpFile, Topic);
 }
 
 void TfrmPfadkunde::FormCloseQuery(QObject *, bool &CanClose)

@@ -11,6 +11,23 @@
 #include "platform/sound/wavePlayer.h"
 #include "runview/trace/runTrace.h"
 
+#include <iterator>
+
+namespace {
+
+// The step pause of each position of the slider, in milliseconds: none, 100 a position, two long.
+// clang-format off
+constexpr std::int32_t PauseOfPosition[] = {
+       0,
+     100,  200,  300,  400,  500,  600,  700,  800,  900,
+    1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800,
+    2500,
+    4000,
+};
+// clang-format on
+
+} // namespace
+
 void PauseFor(std::int32_t Ms)
 {
     // While the user steps the run in its view, the step ends the pause instead of the time.
@@ -84,14 +101,12 @@ void TfrmPfadkunde::panTorMouseUp(QObject *, Qt::MouseButton)
 
 void TfrmPfadkunde::PausenanzeigeChange(QObject *)
 {
-    const int P = Pausenanzeige->position();
-    if (P == 0)
-        PauseMs = 0;
-    else if (P >= 1 && P <= 18)
-        PauseMs = P * 100;
-    else if (P == 19)
-        PauseMs = 2500;
-    else if (P == 20)
-        PauseMs = 4000;
-    labPause->setCaption(QString::number(P) + QLatin1Char('/') + QString::number(PauseMs));
+    ShowPauseOf(Pausenanzeige->position());
+}
+
+void TfrmPfadkunde::ShowPauseOf(int Position)
+{
+    if (Position >= 0 && Position < int(std::size(PauseOfPosition)))
+        PauseMs = PauseOfPosition[Position];
+    labPause->setCaption(QString::number(Position) + QLatin1Char('/') + QString::number(PauseMs));
 }

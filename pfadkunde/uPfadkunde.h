@@ -101,6 +101,8 @@ public:
     void panTorMouseDown(QObject *Sender, Qt::MouseButton Button);
     void panTorMouseUp(QObject *Sender, Qt::MouseButton Button);
     void PausenanzeigeChange(QObject *Sender);
+    // The slider's position when the window is shown.
+    static constexpr int FirstPausePosition = 1;
 
     // The maze exit search.
     void RunMaze();
@@ -133,6 +135,12 @@ private:
     void CreateControls();
     void CreateTitle();
     void CreateButtonBar();
+    void CreateBarButtons();
+    void CreatePauseCounter();
+    void CreateGate();
+    void CreatePauseSlider();
+    // Sets PauseMs to the pause of the slider's Position, and shows both on labPause.
+    void ShowPauseOf(int Position);
     void CreateQueensChoice();
     void CreateMenus();
     void CreateRunView();

@@ -144,7 +144,24 @@ void TfrmPfadkunde::CreateButtonBar()
     setAlign(Schaltleiste, platform::Align::Bottom);
     Schaltleiste->setAccessibleName(QStringLiteral("Schaltleiste"));
     Schaltleiste->setAccessibleRole(QAccessible::ToolBar);
+    CreateBarButtons();
+    CreatePauseCounter();
+    CreateGate();
+    CreatePauseSlider();
 
+    // Labels and speed buttons are painted on their parent's surface, below its windowed controls.
+    labPause->lower();
+
+    // The buttons and the gate take no focus; these keys reach them from anywhere in the window.
+    platform::bindKeys(btnGreen, {Qt::Key_F5});
+    platform::bindKeys(btnRed, {Qt::Key_Escape});
+    platform::bindKeys(btnHelp, {Qt::Key_F1});
+    // The gate's message asks for a key.
+    platform::bindKeys(panTor, platform::anyKey());
+}
+
+void TfrmPfadkunde::CreateBarButtons()
+{
     btnGreen = new platform::SpeedButton(Schaltleiste);
     btnGreen->setGeometry(40, 3, 25, 25);
     btnGreen->setGlyph(greenBallGlyph());
@@ -165,7 +182,10 @@ void TfrmPfadkunde::CreateButtonBar()
     btnHelp->setToolTip(QStringLiteral(" Hilfe im Dokumentationsfenster aufrufen "));
     btnHelp->setAccessibleName(QStringLiteral("Hilfe"));
     connect(btnHelp, &platform::SpeedButton::clicked, this, [this] { btnHelpClick(this); });
+}
 
+void TfrmPfadkunde::CreatePauseCounter()
+{
     labPause = new platform::Label(Schaltleiste);
     labPause->setAutoSize(false);
     labPause->setGeometry(350, 6, 100, 20);
@@ -176,7 +196,10 @@ void TfrmPfadkunde::CreateButtonBar()
     labPause->setToolTip(QStringLiteral(" Anzeige Pausenschritt / Pausenzeit "));
     labPause->setAccessibleName(QStringLiteral("Pausenanzeige"));
     labPause->hide();
+}
 
+void TfrmPfadkunde::CreateGate()
+{
     panTor = new platform::Panel(Schaltleiste);
     panTor->setGeometry(460, 3, 120, 25);
     panTor->setCaption(QString(QChar(GateArrow)));
@@ -193,7 +216,10 @@ void TfrmPfadkunde::CreateButtonBar()
             [this](Qt::MouseButton b) { panTorMouseDown(this, b); });
     connect(panTor, &platform::Panel::mouseReleased, this,
             [this](Qt::MouseButton b) { panTorMouseUp(this, b); });
+}
 
+void TfrmPfadkunde::CreatePauseSlider()
+{
     Pausenanzeige = new platform::TrackBar(Schaltleiste);
     Pausenanzeige->setGeometry(180, 4, 160, 45);
     Pausenanzeige->setPosition(0);
@@ -202,16 +228,6 @@ void TfrmPfadkunde::CreateButtonBar()
     Pausenanzeige->setAccessibleName(QStringLiteral("Pausenzeit"));
     connect(Pausenanzeige, &platform::TrackBar::changed, this,
             [this] { PausenanzeigeChange(this); });
-
-    // Labels and speed buttons are painted on their parent's surface, below its windowed controls.
-    labPause->lower();
-
-    // The buttons and the gate take no focus; these keys reach them from anywhere in the window.
-    platform::bindKeys(btnGreen, {Qt::Key_F5});
-    platform::bindKeys(btnRed, {Qt::Key_Escape});
-    platform::bindKeys(btnHelp, {Qt::Key_F1});
-    // The gate's message asks for a key.
-    platform::bindKeys(panTor, platform::anyKey());
 }
 
 void TfrmPfadkunde::CreateQueensChoice()
@@ -247,7 +263,6 @@ void TfrmPfadkunde::FormCreate(QObject *)
 void TfrmPfadkunde::FormShow(QObject *)
 {
     SetButtonState(btDisabled);
-    PauseMs = 100;
-    labPause->setCaption(QStringLiteral("1/100"));
-    Pausenanzeige->setPosition(1);
+    ShowPauseOf(FirstPausePosition);
+    Pausenanzeige->setPosition(FirstPausePosition);
 }

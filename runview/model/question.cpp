@@ -7,11 +7,6 @@ namespace runview {
 
 namespace {
 
-bool sameCell(Cell a, Cell b)
-{
-    return a.row == b.row && a.col == b.col;
-}
-
 Question make(Question::Kind kind, Search search, Cell at, int options, int answer)
 {
     Question question;
@@ -46,8 +41,8 @@ std::optional<Question> nextCellQuestion(const FutureTrace &future, std::size_t 
         switch (step.kind) {
         case FutureStep::call:
             if (depth == 0) {
-                const bool marked = std::any_of(markedSince.begin(), markedSince.end(),
-                                                [&](Cell c) { return sameCell(c, step.cell); });
+                const bool marked = std::find(markedSince.begin(), markedSince.end(), step.cell)
+                    != markedSince.end();
                 neighbours.push_back({step.found, step.found == Found::free || marked});
             }
             ++depth;
@@ -102,8 +97,7 @@ std::optional<Question> nextExitQuestion(const FutureTrace &future, std::size_t 
                 branch.reset();
             }
         } else if (step.kind == FutureStep::stop) {
-            const auto exit = std::find_if(exits.begin(), exits.end(),
-                                           [&](Cell c) { return sameCell(c, step.cell); });
+            const auto exit = std::find(exits.begin(), exits.end(), step.cell);
             const auto back = std::ptrdiff_t(calls.size()) - 1 + lowest;
             if (exit == exits.end() || back < 0 || !branch)
                 return std::nullopt;

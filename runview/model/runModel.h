@@ -39,8 +39,6 @@ public:
     const RunState &state() const { return m_state; }
     Phase phase() const { return m_state.phase; }
     bool running() const { return phase() != Phase::noRun && phase() != Phase::finished; }
-    // The line of the search's code being executed, or -1.
-    int codeLine() const { return m_state.line; }
     const std::vector<OpenCall> &openCalls() const { return m_state.calls; }
     int depth() const { return m_state.depth(); }
     const Counters &counters() const { return m_state.counters; }

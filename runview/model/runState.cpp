@@ -7,13 +7,13 @@ namespace runview {
 
 Direction directionTo(Cell from, Cell to)
 {
-    if (to.row == from.row && to.col == from.col + 1)
+    if (to == Cell {from.row, from.col + 1})
         return Direction::right;
-    if (to.row == from.row + 1 && to.col == from.col)
+    if (to == Cell {from.row + 1, from.col})
         return Direction::down;
-    if (to.row == from.row && to.col == from.col - 1)
+    if (to == Cell {from.row, from.col - 1})
         return Direction::left;
-    if (to.row == from.row - 1 && to.col == from.col)
+    if (to == Cell {from.row - 1, from.col})
         return Direction::up;
     return Direction::none;
 }
@@ -75,19 +75,8 @@ std::size_t RunState::apply(const Event &event)
     const SearchCode &code = codeOf(search);
     const std::size_t innermost = calls.empty() ? 0 : calls.size() - 1;
     switch (event.kind) {
-    case Event::call: {
-        OpenCall *caller = calls.empty() ? nullptr : &calls.back();
-        line = callingLine(*this, caller, event.where());
-        phase = Phase::running;
-        if (caller) {
-            ++caller->callsMade;
-            caller->trying = directionTo(caller->cell, event.where());
-        }
-        calls.push_back({event.where()});
-        ++counters.calls;
-        counters.greatestDepth = std::max(counters.greatestDepth, depth());
-        return innermost;
-    }
+    case Event::call:
+        return enterCall(event.where());
     case Event::leave:
         if (calls.empty())
             return 0;
@@ -107,29 +96,7 @@ std::size_t RunState::apply(const Event &event)
         line = code.tryColumn;
         return calls.size();
     case Event::pause:
-        ++counters.pauses;
-        phase = Phase::pause;
-        if (calls.empty()) {
-            // The pause after the search, on the finished board.
-            line = -1;
-            return 0;
-        }
-        if (OpenCall &call = calls.back(); call.callsMade == 0) {
-            // A call pauses first just after it has marked its cell, before it calls any other.
-            if (!call.marked) {
-                call.marked = true;
-                ++counters.markedNow;
-                ++counters.entered;
-            }
-            line = code.markPause;
-        } else {
-            if (call.marked) {
-                call.marked = false;
-                --counters.markedNow;
-            }
-            line = code.clearPause;
-        }
-        return innermost;
+        return pauseCall();
     case Event::beginStop:
         ++counters.stops;
         phase = Phase::stop;
@@ -146,6 +113,50 @@ std::size_t RunState::apply(const Event &event)
         return 0;
     }
     return 0;
+}
+
+std::size_t RunState::enterCall(Cell where)
+{
+    const std::size_t innermost = calls.empty() ? 0 : calls.size() - 1;
+    OpenCall *caller = calls.empty() ? nullptr : &calls.back();
+    line = callingLine(*this, caller, where);
+    phase = Phase::running;
+    if (caller) {
+        ++caller->callsMade;
+        caller->trying = directionTo(caller->cell, where);
+    }
+    calls.push_back({where});
+    ++counters.calls;
+    counters.greatestDepth = std::max(counters.greatestDepth, depth());
+    return innermost;
+}
+
+std::size_t RunState::pauseCall()
+{
+    const SearchCode &code = codeOf(search);
+    ++counters.pauses;
+    phase = Phase::pause;
+    if (calls.empty()) {
+        // The pause after the search, on the finished board.
+        line = -1;
+        return 0;
+    }
+    if (OpenCall &call = calls.back(); call.callsMade == 0) {
+        // A call pauses first just after it has marked its cell, before it calls any other.
+        if (!call.marked) {
+            call.marked = true;
+            ++counters.markedNow;
+            ++counters.entered;
+        }
+        line = code.markPause;
+    } else {
+        if (call.marked) {
+            call.marked = false;
+            --counters.markedNow;
+        }
+        line = code.clearPause;
+    }
+    return calls.size() - 1;
 }
 
 } // namespace runview

@@ -133,6 +133,10 @@ struct RunState
     // Moves the state on by one event; returns the lowest index of the open calls whose line may
     // have changed.
     std::size_t apply(const Event &event);
+
+private:
+    std::size_t enterCall(Cell where);
+    std::size_t pauseCall();
 };
 
 } // namespace runview

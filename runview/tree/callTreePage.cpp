@@ -1,6 +1,11 @@
 // The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
 #include "runview/tree/callTreePage.h"
 
+#include "runview/callTree.h"
+#include "runview/callTreeList.h"
+#include "runview/callTreeModel.h"
+#include "runview/callTreeShape.h"
+#include "runview/lookBack.h"
 #include "platform/core/tick.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
@@ -36,7 +41,8 @@ CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *pa
       m_model(new CallTreeModel(tree, this)),
       m_shape(new CallTreeShape(tree, this)),
       m_summary(new QLabel(this)),
-      m_view(new CallTreeList(this))
+      m_view(new CallTreeList(this)),
+      m_listThrottle(listIntervalMs, [this] { showList(); })
 {
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
@@ -48,8 +54,6 @@ CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *pa
     m_view->setAccessibleName(QStringLiteral("Aufrufbaum"));
     m_summary->setWordWrap(true);
     m_summary->setAccessibleName(QStringLiteral("Umfang des Aufrufbaums"));
-    m_listLater.setSingleShot(true);
-    connect(&m_listLater, &QTimer::timeout, this, &CallTreePage::showList);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
@@ -71,23 +75,17 @@ void CallTreePage::refresh()
         return;
     m_shape->setShownCall(callShown());
     m_shape->update();
-    const auto since = static_cast<std::int32_t>(platform::tickCount() - m_listShownAt);
-    if (since < 0 || since >= listIntervalMs)
-        showList();
-    else if (!m_listLater.isActive())
-        m_listLater.start(listIntervalMs - since);
+    m_listThrottle.request();
 }
 
 void CallTreePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    showList();
+    m_listThrottle.showNow();
 }
 
 void CallTreePage::showList()
 {
-    m_listLater.stop();
-    m_listShownAt = platform::tickCount();
     m_model->sync();
     // The first call of a run opens at once, so that its calls can be reached by the arrows.
     if (m_openedRun != m_tree.runNumber() && m_model->rowCount() > 0) {

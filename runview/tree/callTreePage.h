@@ -1,7 +1,8 @@
 // The page "Aufrufbaum" of the window "Ablauf": the tree's shape above, the calls as a tree below.
 #pragma once
 
-#include <QTimer>
+#include "runview/refreshThrottle.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -29,12 +30,7 @@ public:
     void refresh();
 
     // True while the list waits to show what the drawing shows already.
-    bool listPending() const { return m_listLater.isActive(); }
-
-    CallTreeShape *shape() const { return m_shape; }
-    QTreeView *treeView() const { return m_view; }
-    CallTreeModel *model() const { return m_model; }
-    QLabel *summary() const { return m_summary; }
+    bool listPending() const { return m_listThrottle.pending(); }
 
 signals:
     // The user chose a call, in the drawing or in the tree: the step where it began.
@@ -57,9 +53,7 @@ private:
     CallTreeShape *m_shape;
     QLabel *m_summary;
     QTreeView *m_view;
-    QTimer m_listLater;
-    // When the list was last shown, on the tick.
-    std::uint32_t m_listShownAt = 0;
+    RefreshThrottle m_listThrottle;
     int m_widthForDepth = -1;
     std::uint32_t m_openedRun = 0;
     // Set while the page itself selects the call shown, which is no choice of the user's.

@@ -57,7 +57,15 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     m_verdict->setWordWrap(true);
     m_verdict->setAccessibleName(QStringLiteral("Antwort"));
     m_score->setAccessibleName(QStringLiteral("Stand der Vorhersagen"));
+    buildOptionButtons();
+    buildLayout();
+    hide();
+    buildOptionRow();
+    claimKeys(owner, parent);
+}
 
+void QuestionPanel::buildOptionButtons()
+{
     // Small buttons in one row, so that the window stays as narrow and as low as it is.
     auto *optionLayout = new QHBoxLayout(m_optionBox);
     optionLayout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +80,10 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
         m_options.push_back(button);
     }
     optionLayout->addStretch(1);
+}
+
+void QuestionPanel::buildLayout()
+{
     // The panel keeps its height from question to verdict: the window does not jump.
     m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
     m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -85,8 +97,10 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     layout->addLayout(questionRow);
     layout->addWidget(m_optionBox);
     layout->addWidget(m_verdict);
-    hide();
+}
 
+void QuestionPanel::buildOptionRow()
+{
     m_predict->setAccessibleDescription(
         QStringLiteral("Die Suche fragt nach ihrem nächsten Schritt. Antwort mit der Ziffer oder "
                        "dem Anfangsbuchstaben, auch im Hauptfenster"));
@@ -109,7 +123,10 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     });
     connect(m_every, &QSpinBox::valueChanged, this,
             [this](int steps) { m_predictions.setEvery(steps); });
+}
 
+void QuestionPanel::claimKeys(QWidget *owner, QWidget *parent)
+{
     // An open question takes its keys from both windows; in the program's window Space and Enter
     // would open the gate, so they wait for the answer too.
     m_keys->claim(owner, platform::anyKey());

@@ -30,7 +30,6 @@ public:
                   QWidget *parent);
     ~QuestionPanel() override;
 
-    QLabel *questionLine() const { return m_question; }
     const std::vector<QToolButton *> &optionButtons() const { return m_options; }
     QLabel *verdictLine() const { return m_verdict; }
     QLabel *scoreLine() const { return m_score; }
@@ -45,6 +44,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildOptionButtons();
+    void buildLayout();
+    void buildOptionRow();
+    void claimKeys(QWidget *owner, QWidget *parent);
     void changed(Predictions::Change change);
     void showQuestion();
     void showResult();

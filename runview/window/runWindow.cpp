@@ -1,6 +1,15 @@
-// The window "Ablauf": the search's code, its open calls, its counters and the stepping controls.
-#include "runview/window/runWindow.h"
+// The window "Ablauf": the run's title and phase, its pages, the timeline and the stepping
+// controls.
 
+#include "runview/runWindow.h"
+#include "platform/windowKeys.h"
+#include "runview/callTreePage.h"
+#include "runview/lookBack.h"
+#include "runview/programPage.h"
+#include "runview/runWording.h"
+#include "runview/timeline.h"
+#include "runview/windowLabels.h"
+#include "runview/window/runWindow.h"
 #include "platform/core/tick.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/lookBack.h"
@@ -12,8 +21,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,52 +36,6 @@ namespace {
 // About the frame time of a screen; a pause of a run at full speed lasts a millisecond.
 constexpr std::int32_t refreshIntervalMs = 100;
 
-struct CounterKind
-{
-    const char *name;
-    int (*value)(const RunState &);
-};
-
-// clang-format off
-const CounterKind Calls        {"Aufrufe bisher",         [](const RunState &s) { return s.counters.calls; }};
-const CounterKind Depth        {"Aufruftiefe jetzt",      [](const RunState &s) { return s.depth(); }};
-const CounterKind GreatestDepth{"größte Aufruftiefe",     [](const RunState &s) { return s.counters.greatestDepth; }};
-const CounterKind MarkedNow    {"markierte Felder jetzt", [](const RunState &s) { return s.counters.markedNow; }};
-const CounterKind Entered      {"betretene Felder",       [](const RunState &s) { return s.counters.entered; }};
-const CounterKind Pauses       {"Pausen",                 [](const RunState &s) { return s.counters.pauses; }};
-const CounterKind Exits        {"erreichte Ausgänge",     [](const RunState &s) { return s.counters.stops; }};
-const CounterKind QueensSet    {"gesetzte Damen",         [](const RunState &s) { return s.queensSet(); }};
-const CounterKind Solutions    {"Lösungen",               [](const RunState &s) { return s.counters.stops; }};
-
-using CounterKinds = std::array<const CounterKind *, RunWindow::counterSlots>;
-const CounterKinds MazeCounters
-    {&Calls, &Depth, &GreatestDepth, &MarkedNow, &Entered, &Pauses, &Exits};
-const CounterKinds QueensCounters
-    {&Calls, &Depth, &GreatestDepth, &QueensSet, &Solutions, nullptr, nullptr};
-// clang-format on
-
-const CounterKinds &countersOf(Search search)
-{
-    return search == Search::queens ? QueensCounters : MazeCounters;
-}
-
-// A label that paints its own background, so that a change of its text repaints only itself.
-QLabel *makeOpaqueLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
-QLabel *makeHeading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
 } // namespace
 
 RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
@@ -84,25 +45,19 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
       m_title(makeHeading({}, this)),
       m_phase(makeOpaqueLabel(this)),
       m_tabs(new QTabWidget(this)),
-      m_code(new LineList(QStringLiteral("Programmtext"), this)),
-      m_calls(new LineList(QStringLiteral("Offene Aufrufe"), this)),
-      m_markers(new QWidget(this)),
+      m_program(new ProgramPage(model, lookBack, m_tabs)),
       m_aboveTimeline(new QVBoxLayout),
       m_timeline(new Timeline(model, lookBack, this)),
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
       m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this)),
-      m_options(new QWidget(this))
+      m_options(new QWidget(this)),
+      m_refreshThrottle(refreshIntervalMs, [this] { refresh(); })
 {
     setWindowTitle(QStringLiteral("Ablauf"));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_QuitOnClose, false);
     // A running demonstration keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_refreshLater.setSingleShot(true);
-    connect(&m_refreshLater, &QTimer::timeout, this, [this] {
-        m_pauseShownAt = platform::tickCount();
-        refresh();
-    });
 
     m_phase->setWordWrap(true);
     m_phase->setAccessibleName(QStringLiteral("Stand"));
@@ -110,7 +65,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     // Screen readers name the pages' stack; the tabs name themselves.
     if (auto *pages = m_tabs->findChild<QStackedWidget *>())
         pages->setAccessibleName(QStringLiteral("Ansichten"));
-    m_tabs->addTab(buildProgramPage(), QStringLiteral("Programm"));
+    m_tabs->addTab(m_program, QStringLiteral("Programm"));
     auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
     connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
     connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
@@ -135,74 +90,9 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     layout->addWidget(m_options);
 
     // Space steps the run from every control of the window, the check box included.
-    for (QWidget *control : {static_cast<QWidget *>(m_code), static_cast<QWidget *>(m_calls),
-                             static_cast<QWidget *>(m_step), static_cast<QWidget *>(m_stepping)})
-        control->installEventFilter(this);
-}
-
-QWidget *RunWindow::buildProgramPage()
-{
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(12);
-    m_code->setFont(mono);
-    m_code->setShrinksToFit(9);
-    m_calls->setFollowsEnd(true);
-
-    auto *page = new QWidget(m_tabs);
-    m_code->setParent(page);
-    m_calls->setParent(page);
-    m_markers->setParent(page);
-    auto *layout = new QVBoxLayout(page);
-    // The tabs' frame is the margin, and the tab "Programm" heads the code, so that the window
-    // with its timeline fits a screen 720 pixels high.
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_code);
-    layout->addWidget(makeHeading(QStringLiteral("Zähler"), page));
-    layout->addLayout(buildCounterGrid(page));
-    layout->addWidget(makeHeading(QStringLiteral("Offene Aufrufe, der innerste zuletzt"), page));
-    layout->addWidget(m_calls, 1);
-    buildMarkerRows();
-    layout->addWidget(m_markers);
-    return page;
-}
-
-QGridLayout *RunWindow::buildCounterGrid(QWidget *page)
-{
-    auto *grid = new QGridLayout;
-    for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        CounterField &field = m_counters[i];
-        field.name = new QLabel(page);
-        field.value = makeOpaqueLabel(page);
-        field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // A label of fixed size takes a new text without laying out the window anew.
-        field.value->setFixedSize(
-            field.value->fontMetrics().horizontalAdvance(QStringLiteral("000000")),
-            field.value->fontMetrics().height() + 2);
-        field.name->setBuddy(field.value);
-        // Two columns of counters, so that the open calls keep most of the height.
-        const int row = int(i) / 2;
-        const int col = 3 * (int(i) % 2);
-        grid->addWidget(field.name, row, col);
-        grid->addWidget(field.value, row, col + 1);
-    }
-    grid->setColumnMinimumWidth(2, 16);
-    grid->setColumnStretch(5, 1);
-    grid->setVerticalSpacing(2);
-    return grid;
-}
-
-void RunWindow::buildMarkerRows()
-{
-    auto *grid = new QGridLayout(m_markers);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const char *const markerNames[] = {"Spalten", "Summen", "Differenzen"};
-    for (std::size_t i = 0; i < m_markerRows.size(); ++i) {
-        const QString name = QString::fromUtf8(markerNames[i]);
-        m_markerRows[i] = new MarkerRow(name, m_markers);
-        grid->addWidget(new QLabel(name, m_markers), int(i), 0);
-        grid->addWidget(m_markerRows[i], int(i), 1);
-    }
-    grid->setColumnStretch(2, 1);
+    m_program->filterKeys(this);
+    m_step->installEventFilter(this);
+    m_stepping->installEventFilter(this);
 }
 
 QHBoxLayout *RunWindow::buildStepRow()
@@ -244,7 +134,7 @@ void RunWindow::addOption(QWidget *control, int row)
 
 void RunWindow::setCodeHidden(bool hidden)
 {
-    m_code->setHidden(hidden);
+    m_program->setCodeHidden(hidden);
 }
 
 RunWindow::~RunWindow()
@@ -254,35 +144,22 @@ RunWindow::~RunWindow()
 
 void RunWindow::refreshSoon()
 {
-    const std::uint32_t now = platform::tickCount();
-    const auto since = static_cast<std::int32_t>(now - m_pauseShownAt);
-    if (m_firstPause || since < 0 || since >= refreshIntervalMs) {
-        m_firstPause = false;
-        m_pauseShownAt = now;
-        refresh();
-    } else if (!m_refreshLater.isActive()) {
-        m_refreshLater.start(refreshIntervalMs - since);
-    }
+    m_refreshThrottle.request();
 }
 
 void RunWindow::refreshLater()
 {
-    m_firstPause = true;
-    if (!m_refreshLater.isActive())
-        m_refreshLater.start(refreshIntervalMs);
+    m_refreshThrottle.requestLater();
 }
 
 void RunWindow::refresh()
 {
-    m_refreshLater.stop();
+    m_refreshThrottle.cancel();
     const Search search = m_lookBack.active() ? m_lookBack.shown().search : m_model.search();
     if (m_builtFor != search)
         buildFor(search);
     showPhase();
-    showCodeLine();
-    showCounters();
-    showCalls();
-    showMarkers();
+    m_program->refresh();
     showStepping();
     m_timeline->refresh();
     emit refreshed();
@@ -296,37 +173,11 @@ void RunWindow::stepRun()
     m_model.step();
 }
 
-int RunWindow::counter(const QString &name) const
-{
-    for (const CounterField &field : m_counters) {
-        if (!field.name->isHidden() && field.name->text() == name)
-            return field.shown;
-    }
-    return -1;
-}
-
 void RunWindow::buildFor(Search search)
 {
     m_builtFor = search;
     m_title->setText(titleOf(search));
-    m_code->truncate(0);
-    m_code->setMarked(-1);
-    for (const char *line : codeOf(search).lines)
-        m_code->setLine(m_code->count(), QString::fromUtf8(line));
-    m_code->setShowsAllRows(true);
-    const auto &kinds = countersOf(search);
-    for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        CounterField &field = m_counters[i];
-        field.shown = -1;
-        field.name->setVisible(kinds[i] != nullptr);
-        field.value->setVisible(kinds[i] != nullptr);
-        if (kinds[i]) {
-            field.name->setText(QString::fromUtf8(kinds[i]->name));
-            field.value->setAccessibleName(field.name->text());
-        }
-    }
-    m_calls->truncate(0);
-    m_markers->setVisible(search == Search::queens);
+    m_program->buildFor(search);
     // The queens run makes no pauses, so there is nothing to step.
     m_stepping->setVisible(search != Search::queens);
     m_step->setVisible(search != Search::queens);
@@ -345,60 +196,6 @@ void RunWindow::showPhase()
     if (const std::size_t dropped = m_model.record().droppedSteps())
         text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
     m_phase->setText(text);
-}
-
-void RunWindow::showCodeLine()
-{
-    m_code->setMarked(m_lookBack.shown().line);
-}
-
-void RunWindow::showCounters()
-{
-    const auto &kinds = countersOf(*m_builtFor);
-    for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        if (!kinds[i])
-            continue;
-        CounterField &field = m_counters[i];
-        const int value = kinds[i]->value(m_lookBack.shown());
-        if (value == field.shown)
-            continue;
-        field.shown = value;
-        field.value->setText(QString::number(value));
-        field.value->setAccessibleDescription(field.value->text());
-    }
-}
-
-void RunWindow::showCalls()
-{
-    const RunState &shown = m_lookBack.shown();
-    const std::size_t calls = shown.calls.size();
-    // The model tells which calls changed in the live run; a step of the past may differ in all.
-    std::size_t from = m_model.takeChangedFrom();
-    if (m_lookBack.active() || m_showedPast)
-        from = 0;
-    m_showedPast = m_lookBack.active();
-    from = std::min(from, std::size_t(m_calls->count()));
-    m_calls->truncate(int(calls));
-    for (std::size_t i = from; i < calls; ++i)
-        m_calls->setLine(int(i), callText(shown, i));
-}
-
-void RunWindow::showMarkers()
-{
-    if (m_builtFor != Search::queens)
-        return;
-    const QueensMarkers &markers = m_lookBack.shown().queens;
-    const int n = markers.count;
-    std::vector<bool> columns, sums, diffs;
-    for (int c = 1; c <= n; ++c)
-        columns.push_back(markers.columnIsTaken(c));
-    for (int s = 2; s <= 2 * n; ++s)
-        sums.push_back(markers.sumIsTaken(s));
-    for (int d = 1 - n; d <= n - 1; ++d)
-        diffs.push_back(markers.diffIsTaken(d));
-    m_markerRows[0]->setMarkers(1, columns);
-    m_markerRows[1]->setMarkers(2, sums);
-    m_markerRows[2]->setMarkers(1 - n, diffs);
 }
 
 void RunWindow::showStepping()
@@ -430,7 +227,7 @@ void RunWindow::hideEvent(QHideEvent *event)
     // A hidden window cannot be stepped from: the run goes on with timed pauses, and at the
     // present.
     m_model.onChange = nullptr;
-    m_refreshLater.stop();
+    m_refreshThrottle.cancel();
     m_lookBack.toPresent();
     m_model.setStepping(false);
     m_stepping->setChecked(false);

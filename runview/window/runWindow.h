@@ -1,16 +1,16 @@
 // The window "Ablauf": the recursion of the run on view, live at every pause and stop.
 #pragma once
 
+#include "runview/programPage.h"
+#include "runview/refreshThrottle.h"
+#include "runview/runModel.h"
 #include "runview/model/runModel.h"
 
-#include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class QCheckBox;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -21,16 +21,12 @@ namespace runview {
 
 class LineList;
 class LookBack;
-class MarkerRow;
 class Timeline;
 
 class RunWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // The counters shown at most: the maze's seven; the queens leave the last two empty.
-    static constexpr std::size_t counterSlots = 7;
-
     RunWindow(RunModel &model, LookBack &lookBack);
     ~RunWindow() override;
 
@@ -51,16 +47,8 @@ public:
     // Shows it a moment later, unless a pause or a stop is shown before.
     void refreshLater();
 
-    QLabel *phaseLine() const { return m_phase; }
-    LineList *codeList() const { return m_code; }
-    LineList *callList() const { return m_calls; }
-    QTabWidget *tabs() const { return m_tabs; }
+    LineList *callList() const { return m_program->callList(); }
     Timeline *timeline() const { return m_timeline; }
-    QCheckBox *steppingBox() const { return m_stepping; }
-    QPushButton *stepButton() const { return m_step; }
-    std::array<MarkerRow *, 3> markerRows() const { return m_markerRows; }
-    // The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
-    int counter(const QString &name) const;
 
 signals:
     // After every refresh, for the pages that follow the run.
@@ -72,50 +60,28 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct CounterField
-    {
-        QLabel *name = nullptr;
-        QLabel *value = nullptr;
-        int shown = -1;
-    };
-
-    QWidget *buildProgramPage();
-    QGridLayout *buildCounterGrid(QWidget *page);
-    void buildMarkerRows();
     QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
-    void showCodeLine();
-    void showCounters();
-    void showCalls();
-    void showMarkers();
     void showStepping();
     // A step of the run is given at the present: looking back ends first.
     void stepRun();
 
     RunModel &m_model;
     LookBack &m_lookBack;
-    // Whether the open calls last shown were those of an earlier step.
-    bool m_showedPast = false;
-    QTimer m_refreshLater;
-    // When a pause was last shown; the stops and the rest are shown at once, whenever they come.
-    std::uint32_t m_pauseShownAt = 0;
-    // The first pause of a run is shown at once.
-    bool m_firstPause = true;
     std::optional<Search> m_builtFor;
     QLabel *m_title;
     QLabel *m_phase;
     QTabWidget *m_tabs;
-    LineList *m_code;
-    std::array<CounterField, counterSlots> m_counters;
-    LineList *m_calls;
-    QWidget *m_markers;
-    std::array<MarkerRow *, 3> m_markerRows {};
+    ProgramPage *m_program;
     QVBoxLayout *m_aboveTimeline;
     Timeline *m_timeline;
     QCheckBox *m_stepping;
     QPushButton *m_step;
     QWidget *m_options;
+    // Paces the pauses; the stops and the rest are shown at once, whenever they come. The first
+    // pause of a run is shown at once.
+    RefreshThrottle m_refreshThrottle;
 };
 
 } // namespace runview

@@ -43,14 +43,6 @@ public:
     // "Schritt 212 von 640: Suche(5, 9) versucht links", as screen readers are told it.
     QString stepLine() const;
 
-    QLabel *stepLabel() const { return m_label; }
-    QSlider *slider() const { return m_slider; }
-    QToolButton *firstButton() const { return m_first; }
-    QToolButton *backButton() const { return m_back; }
-    QToolButton *forwardButton() const { return m_forward; }
-    QToolButton *presentButton() const { return m_present; }
-    QToolButton *playButton() const { return m_playButton; }
-
 protected:
     void hideEvent(QHideEvent *event) override;
 

@@ -5,6 +5,10 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/ownMaze.h"
+#include "runview/lookBack.h"
+#include "runview/runView.h"
+#include "runview/runWindow.h"
+#include "tests/runview/shownView.h"
 #include "runview/model/lookBack.h"
 #include "runview/window/runView.h"
 #include "runview/window/runWindow.h"
@@ -83,7 +87,7 @@ TEST_F(MazeEditing, MouseClicksAndDragsSetTheChosenKindAndKeepOneStart)
     // The palette is on the tab "Labyrinth" of "Ablauf".
     window->Ablauf->open();
     runview::RunWindow *ablauf = window->Ablauf->window();
-    ablauf->tabs()->setCurrentWidget(maze()->Page());
+    shownView::tabs(ablauf)->setCurrentWidget(maze()->Page());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageButton(maze()->KindActions[1])->isVisible(); }));
 
     userActions::click(pageButton(maze()->KindActions[1])); // "frei"
@@ -255,7 +259,8 @@ TEST_F(MazeEditing, TheKeysWorkInAblaufWhicheverTabShows)
     window->Ablauf->open();
     runview::RunWindow *ablauf = window->Ablauf->window();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ablauf->isActiveWindow(); }));
-    ASSERT_NE(ablauf->tabs()->currentWidget(), maze()->Page()) << "\"Programm\" shows first";
+    ASSERT_NE(shownView::tabs(ablauf)->currentWidget(), maze()->Page())
+        << "\"Programm\" shows first";
     userActions::typeKey(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(maze()->Editor->Active());
     EXPECT_TRUE(ablauf->accessibleDescription().contains(QStringLiteral("Labyrinth bearbeiten")))

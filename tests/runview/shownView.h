@@ -1,6 +1,13 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
+#include "runview/callTreeModel.h"
+#include "runview/callTreePage.h"
+#include "runview/callTreeShape.h"
+#include "runview/lineList.h"
+#include "runview/markerRow.h"
+#include "runview/runWindow.h"
+#include "runview/timeline.h"
 #include "runview/tree/callTreePage.h"
 #include "runview/window/lineList.h"
 #include "runview/window/markerRow.h"
@@ -10,11 +17,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -24,6 +35,124 @@
 #include <vector>
 
 namespace shownView {
+
+// A part of a window found as a screen reader finds it: by its kind and its name.
+template<typename Part> Part *named(const QWidget *window, const QString &name)
+{
+    for (Part *part : window->findChildren<Part *>()) {
+        if (part->accessibleName() == name)
+            return part;
+    }
+    return nullptr;
+}
+
+// A button found by the text on it, "&Einzelschritt".
+template<typename Button> Button *labelled(const QWidget *window, const QString &text)
+{
+    for (Button *button : window->findChildren<Button *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+inline runview::LineList *codeList(const runview::RunWindow *view)
+{
+    return named<runview::LineList>(view, QStringLiteral("Programmtext"));
+}
+
+inline runview::LineList *callList(const runview::RunWindow *view)
+{
+    return named<runview::LineList>(view, QStringLiteral("Offene Aufrufe"));
+}
+
+inline QLabel *phaseLine(const runview::RunWindow *view)
+{
+    return named<QLabel>(view, QStringLiteral("Stand"));
+}
+
+inline QCheckBox *steppingBox(const runview::RunWindow *view)
+{
+    return labelled<QCheckBox>(view, QStringLiteral("&Einzelschritt"));
+}
+
+inline QPushButton *stepButton(const runview::RunWindow *view)
+{
+    return labelled<QPushButton>(view, QStringLiteral("&Nächster Schritt"));
+}
+
+inline QTabWidget *tabs(const runview::RunWindow *view)
+{
+    return view->findChild<QTabWidget *>();
+}
+
+// The rows "Spalten", "Summen" and "Differenzen" of the queens' markers.
+inline QList<runview::MarkerRow *> markerRows(const runview::RunWindow *view)
+{
+    return view->findChildren<runview::MarkerRow *>();
+}
+
+// The shown value of the counter with this name ("Aufrufe bisher"), or -1 if it is not shown.
+inline int counter(const runview::RunWindow *view, const QString &name)
+{
+    for (const QLabel *label : view->findChildren<QLabel *>()) {
+        const auto *value = qobject_cast<const QLabel *>(label->buddy());
+        if (!value || label->isHidden() || label->text() != name)
+            continue;
+        bool number = false;
+        const int shown = value->text().toInt(&number);
+        return number ? shown : -1;
+    }
+    return -1;
+}
+
+inline QLabel *stepLabel(const runview::Timeline *timeline)
+{
+    return named<QLabel>(timeline, QStringLiteral("Schritt"));
+}
+
+inline QSlider *slider(const runview::Timeline *timeline)
+{
+    return named<QSlider>(timeline, QStringLiteral("Zeitleiste"));
+}
+
+inline QToolButton *forwardButton(const runview::Timeline *timeline)
+{
+    return named<QToolButton>(timeline, QStringLiteral("Vor"));
+}
+
+inline QToolButton *presentButton(const runview::Timeline *timeline)
+{
+    return named<QToolButton>(timeline, QStringLiteral("Zur Gegenwart"));
+}
+
+// The button that plays the record, or holds it while it plays.
+inline QToolButton *playButton(const runview::Timeline *timeline)
+{
+    if (QToolButton *play = named<QToolButton>(timeline, QStringLiteral("Abspielen")))
+        return play;
+    return named<QToolButton>(timeline, QStringLiteral("Anhalten"));
+}
+
+inline QTreeView *treeView(const runview::CallTreePage *page)
+{
+    return named<QTreeView>(page, QStringLiteral("Aufrufbaum"));
+}
+
+inline QLabel *summary(const runview::CallTreePage *page)
+{
+    return named<QLabel>(page, QStringLiteral("Umfang des Aufrufbaums"));
+}
+
+inline runview::CallTreeShape *shape(const runview::CallTreePage *page)
+{
+    return page->findChild<runview::CallTreeShape *>();
+}
+
+inline runview::CallTreeModel *model(const runview::CallTreePage *page)
+{
+    return qobject_cast<runview::CallTreeModel *>(treeView(page)->model());
+}
 
 // One line of the open calls, "Suche(6, 8): rechts", as its two numbers and what it does.
 struct Call
@@ -38,7 +167,7 @@ inline std::vector<Call> calls(const runview::RunWindow *view)
 {
     static const QRegularExpression line(QStringLiteral("^\\w+\\((\\d+)(?:, (\\d+))?\\): (.*)$"));
     std::vector<Call> shown;
-    const runview::LineList *list = view->callList();
+    const runview::LineList *list = callList(view);
     for (int i = 0; i < list->count(); ++i) {
         const QRegularExpressionMatch m = line.match(list->line(i));
         if (!m.hasMatch()) {
@@ -54,14 +183,14 @@ inline std::vector<Call> calls(const runview::RunWindow *view)
 // The line of the code marked as being executed, or -1.
 inline int markedLine(const runview::RunWindow *view)
 {
-    return view->codeList()->marked();
+    return codeList(view)->marked();
 }
 
 // Waits until the window shows the end of the run, which it does a moment after the run's end.
 inline bool showsRunEnded(const runview::RunWindow *view)
 {
     return QTest::qWaitFor(
-        [view] { return view->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")); });
+        [view] { return phaseLine(view)->text().startsWith(QStringLiteral("Lauf beendet")); });
 }
 
 // The word for a step from one cell to the next, by row and column.
@@ -108,13 +237,13 @@ inline ShownStep shownStep(runview::RunWindow *view, const std::function<QString
     };
     ShownStep shown;
     // The step number without what is said of it.
-    shown.step = view->timeline()->stepLabel()->text().section(QStringLiteral(" von "), 0, 0);
-    for (int i = 0; i < view->callList()->count(); ++i)
-        shown.calls << view->callList()->line(i);
-    shown.line = view->codeList()->marked();
+    shown.step = stepLabel(view->timeline())->text().section(QStringLiteral(" von "), 0, 0);
+    for (int i = 0; i < callList(view)->count(); ++i)
+        shown.calls << callList(view)->line(i);
+    shown.line = codeList(view)->marked();
     for (const char *name : names)
-        shown.counters.push_back(view->counter(QString::fromUtf8(name)));
-    for (const runview::MarkerRow *row : view->markerRows())
+        shown.counters.push_back(counter(view, QString::fromUtf8(name)));
+    for (const runview::MarkerRow *row : markerRows(view))
         shown.markers.push_back(row->taken());
     shown.board = board();
     return shown;
@@ -132,7 +261,7 @@ inline void pressF2(QWidget *window)
 // Clicks the tab "Aufrufbaum" and gives its page, or nullptr when there is no such tab.
 inline runview::CallTreePage *showTreePage(runview::RunWindow *view)
 {
-    QTabWidget *tabs = view->tabs();
+    QTabWidget *tabs = shownView::tabs(view);
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) != QStringLiteral("Aufrufbaum"))
             continue;
@@ -164,7 +293,7 @@ inline QStringList treeLines(const runview::CallTreePage *page)
     QStringList lines;
     if (!listCaughtUp(page))
         return lines;
-    collectTree(page->treeView()->model(), {}, 0, lines);
+    collectTree(treeView(page)->model(), {}, 0, lines);
     return lines;
 }
 
@@ -179,7 +308,7 @@ inline ShownNode shownNode(const runview::CallTreePage *page)
 {
     if (!listCaughtUp(page))
         return {};
-    const QTreeView *tree = page->treeView();
+    const QTreeView *tree = treeView(page);
     const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
     if (selected.size() != 1)
         return {};

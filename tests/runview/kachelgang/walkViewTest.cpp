@@ -100,12 +100,12 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
 {
     TestClock clock;
     openView();
-    EXPECT_EQ(view()->codeList()->line(0), QStringLiteral("Suche(Spalte, Zeile):"));
+    EXPECT_EQ(shownView::codeList(view())->line(0), QStringLiteral("Suche(Spalte, Zeile):"));
     std::vector<std::string> faults;
     int greatestRoute = 0;
     clock.onIdle = [&] {
         const auto calls = shownView::calls(view());
-        const int marked = view()->counter(QStringLiteral("markierte Felder jetzt"));
+        const int marked = shownView::counter(view(), QStringLiteral("markierte Felder jetzt"));
         const bool afterMark = calls.size() == route.size();
         if (!routeMatches(calls) || (!afterMark && calls.size() != route.size() + 1)
             || marked != int(route.size()))
@@ -120,8 +120,8 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
         EXPECT_EQ(calls.size(), route.size() + 1);
         EXPECT_TRUE(routeMatches(calls));
         EXPECT_EQ(calls.back(), (shownView::Call {19, 6, QStringLiteral("Ausgang erreicht")}));
-        EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 133);
-        EXPECT_EQ(view()->counter(QStringLiteral("betretene Felder")), 93);
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("Pausen")), 133);
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("betretene Felder")), 93);
         EXPECT_EQ(shownView::markedLine(view()), 4);
     });
     clock.onIdle = nullptr;
@@ -141,7 +141,7 @@ TEST_F(WalkView, TheOpenCallsAreTheRouteAtEveryPauseAndAtTheExit)
         {"erreichte Ausgänge", 1},
     };
     for (const Figure &f : finals)
-        EXPECT_EQ(view()->counter(QString::fromUtf8(f.name)), f.value) << f.name;
+        EXPECT_EQ(shownView::counter(view(), QString::fromUtf8(f.name)), f.value) << f.name;
     EXPECT_EQ(clock.idleCount(), 234) << "the view leaves the pauses as they are";
     EXPECT_EQ(window->Anzeigefeld->caption(), QStringLiteral("Durchlauf beendet"));
 }
@@ -150,9 +150,10 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
 {
     TestClock clock;
     openView();
-    view()->steppingBox()->setFocus();
-    QTest::keyClick(view()->steppingBox(), Qt::Key_Space);
-    ASSERT_TRUE(view()->steppingBox()->isChecked()) << "Space ticks the box that has the focus";
+    shownView::steppingBox(view())->setFocus();
+    QTest::keyClick(shownView::steppingBox(view()), Qt::Key_Space);
+    ASSERT_TRUE(shownView::steppingBox(view())->isChecked())
+        << "Space ticks the box that has the focus";
     int held = 0;
     std::vector<Route> firstRoutes;
     auto done = std::make_shared<bool>(false);
@@ -161,14 +162,15 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
             if (window->btnWeiter->isVisible())
                 window->btnWeiter->click();
             // Once the box is cleared a late tick must not tick it again.
-            else if (view()->steppingBox()->isChecked() && view()->stepButton()->isEnabled()) {
+            else if (shownView::steppingBox(view())->isChecked()
+                     && shownView::stepButton(view())->isEnabled()) {
                 if (held < 4)
                     firstRoutes.push_back(route.back());
                 if (++held < 10) {
-                    view()->stepButton()->setFocus();
-                    QTest::keyClick(view()->stepButton(), Qt::Key_Space);
+                    shownView::stepButton(view())->setFocus();
+                    QTest::keyClick(shownView::stepButton(view()), Qt::Key_Space);
                 } else {
-                    view()->steppingBox()->click();
+                    shownView::steppingBox(view())->click();
                 }
             }
             return *done;
@@ -181,7 +183,7 @@ TEST_F(WalkView, SteppingHoldsEachPauseUntilTheNextStepAndEndsWhenTurnedOff)
     EXPECT_EQ(firstRoutes, (std::vector<Route> {{1, 1}, {2, 1}, {1, 1}, {1, 2}}));
     EXPECT_EQ(held, 10);
     EXPECT_EQ(clock.idleCount(), 234 - 10);
-    EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 234);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Pausen")), 234);
 }
 
 TEST_F(WalkView, F2OpensItFromEveryButtonButNotOverTheCloseQuestion)

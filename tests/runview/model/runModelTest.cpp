@@ -59,7 +59,7 @@ TEST(RunModel, FollowsTheCallsTheirDirectionsAndMarks)
 
     ASSERT_EQ(model.depth(), 3);
     EXPECT_EQ(model.phase(), Phase::stop);
-    EXPECT_EQ(model.codeLine(), runview::codeOf(Search::maze).stop);
+    EXPECT_EQ(model.state().line, runview::codeOf(Search::maze).stop);
     const auto &calls = model.openCalls();
     EXPECT_EQ(calls[0].trying, Direction::right);
     EXPECT_TRUE(calls[0].marked);
@@ -75,7 +75,7 @@ TEST(RunModel, FollowsTheCallsTheirDirectionsAndMarks)
         model,
         {{Trace::endStop}, {Trace::leave}, {Trace::enter, {2, 2}}, {Trace::leave}, {Trace::pause}});
     EXPECT_EQ(model.phase(), Phase::pause);
-    EXPECT_EQ(model.codeLine(), runview::codeOf(Search::maze).clearPause);
+    EXPECT_EQ(model.state().line, runview::codeOf(Search::maze).clearPause);
     EXPECT_EQ(model.depth(), 2);
     EXPECT_EQ(model.openCalls()[1].trying, Direction::down);
     EXPECT_FALSE(model.openCalls()[1].marked);

@@ -68,7 +68,7 @@ TEST_F(BoardMarks, NumbersAsTheCallsReadThemAndTheChosenCallsCellOutlined)
         EXPECT_TRUE(client->grab().toImage() == plain);
 
         // Chosen in the list, the call's cell gets its outline.
-        runview::LineList *calls = view()->callList();
+        runview::LineList *calls = shownView::callList(view());
         const QRect line = calls->rowRect(calls->count() - 1);
         userActions::press(calls, Qt::LeftButton, line.center());
         userActions::release(calls, Qt::LeftButton, line.center());

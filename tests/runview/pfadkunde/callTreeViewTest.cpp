@@ -72,8 +72,8 @@ TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsG
                       .arg(exits[stops].col)
                       .arg(stops + 1));
         EXPECT_TRUE(shown.pathOpen) << "exit " << stops + 1;
-        const QModelIndex current = page->treeView()->currentIndex();
-        EXPECT_EQ(page->shape()->shownCall(), page->model()->nodeOf(current));
+        const QModelIndex current = shownView::treeView(page)->currentIndex();
+        EXPECT_EQ(shownView::shape(page)->shownCall(), shownView::model(page)->nodeOf(current));
         ++stops;
     });
     EXPECT_EQ(stops, 4);
@@ -95,7 +95,8 @@ TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsG
     EXPECT_EQ(counts.at("Sackgasse") + counts.at("# Ausgang darunter")
                   + counts.at("# Ausgänge darunter"),
               108);
-    EXPECT_EQ(page->summary()->text().toStdString(), "433 Aufrufe, 4 Ausgänge, größte Tiefe 70");
+    EXPECT_EQ(shownView::summary(page)->text().toStdString(),
+              "433 Aufrufe, 4 Ausgänge, größte Tiefe 70");
 }
 
 TEST_F(CallTreeView, FourQueensMakeFifteenCallsEachWithTheQueenAboveIt)
@@ -141,7 +142,7 @@ TEST_F(CallTreeView, EightQueensMake1965CallsAnd92SolutionsInTheirOrder)
     runOpeningGates([&] {
         ++solutions;
         // The drawing marks it at once; the list follows a moment later.
-        const std::int32_t shown = page->shape()->shownCall();
+        const std::int32_t shown = shownView::shape(page)->shownCall();
         ASSERT_GE(shown, 0);
         EXPECT_EQ(outcomeOf(runview::callNodeText(tree, shown)),
                   QStringLiteral("Lösung %1").arg(solutions));
@@ -155,7 +156,8 @@ TEST_F(CallTreeView, EightQueensMake1965CallsAnd92SolutionsInTheirOrder)
     EXPECT_TRUE(
         lines.contains(QStringLiteral("              Versuche(8) nach Dame (7, 2): Lösung 1")));
     EXPECT_EQ(outcomeCounts(lines).at("Lösung #"), 92);
-    EXPECT_EQ(page->summary()->text().toStdString(), "1965 Aufrufe, 92 Lösungen, größte Tiefe 8");
+    EXPECT_EQ(shownView::summary(page)->text().toStdString(),
+              "1965 Aufrufe, 92 Lösungen, größte Tiefe 8");
 }
 
 TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereItBegan)
@@ -175,26 +177,26 @@ TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereIt
             secondExit = i;
     }
     ASSERT_GE(secondExit, 0);
-    QTest::mouseClick(page->shape(), Qt::LeftButton, {},
-                      page->shape()->markAt(secondExit).toPoint());
+    QTest::mouseClick(shownView::shape(page), Qt::LeftButton, {},
+                      shownView::shape(page)->markAt(secondExit).toPoint());
     EXPECT_TRUE(lookBack.active());
     EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(secondExit).beginStep));
     EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(12, 5): Ausgang 2"));
-    EXPECT_EQ(page->shape()->shownCall(), secondExit);
+    EXPECT_EQ(shownView::shape(page)->shownCall(), secondExit);
 
     // From the keyboard the arrows walk the tree: up to the exit's caller, then down again.
-    page->treeView()->setFocus();
-    QTest::keyClick(page->treeView(), Qt::Key_Left);
+    shownView::treeView(page)->setFocus();
+    QTest::keyClick(shownView::treeView(page), Qt::Key_Left);
     const std::int32_t caller = tree.node(secondExit).parent;
     EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(caller).beginStep));
-    EXPECT_EQ(page->shape()->shownCall(), caller);
-    QTest::keyClick(page->treeView(), Qt::Key_Down);
+    EXPECT_EQ(shownView::shape(page)->shownCall(), caller);
+    QTest::keyClick(shownView::treeView(page), Qt::Key_Down);
     EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(caller + 1).beginStep));
 
     // The timeline moved elsewhere selects the call of that step.
     view()->timeline()->toFirst();
     EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(6, 8): 4 Ausgänge darunter"));
-    EXPECT_EQ(page->shape()->shownCall(), 0);
+    EXPECT_EQ(shownView::shape(page)->shownCall(), 0);
 }
 
 TEST_F(CallTreeView, OpenedAfterTheRunTheKeyboardStartsAtTheFirstCallWithoutMovingTheTimeline)
@@ -205,7 +207,7 @@ TEST_F(CallTreeView, OpenedAfterTheRunTheKeyboardStartsAtTheFirstCallWithoutMovi
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(shownView::listCaughtUp(page));
     const runview::LookBack &lookBack = window->Ablauf->lookBack();
-    QTreeView *tree = page->treeView();
+    QTreeView *tree = shownView::treeView(page);
     // The first call is open, none is chosen, and the keyboard entering the tree chooses none.
     EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
     EXPECT_EQ(shownView::shownNode(page).text, QString());

@@ -73,7 +73,7 @@ TEST_F(MazeLookBack, EveryStepLooksAsItDidLiveBoardIncluded)
     for (const shownView::ShownStep &live : seen) {
         timeline()->moveTo(live.step.section(u' ', 1).toULongLong());
         ASSERT_EQ(shown(), live);
-        EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Rückblick: ")));
+        EXPECT_TRUE(shownView::phaseLine(view())->text().startsWith(QStringLiteral("Rückblick: ")));
     }
     // Back at the present everything is as the run left it, the board's own cells included.
     timeline()->toPresent();
@@ -83,7 +83,7 @@ TEST_F(MazeLookBack, EveryStepLooksAsItDidLiveBoardIncluded)
             ASSERT_EQ(window->Anzeigefeld->shownCell(col, row),
                       window->Anzeigefeld->cell(col, row));
     }
-    EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")));
+    EXPECT_TRUE(shownView::phaseLine(view())->text().startsWith(QStringLiteral("Lauf beendet")));
 }
 
 TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
@@ -99,7 +99,8 @@ TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
         const QStringList boardAtStop = shown().board;
         pressInView(Qt::Key_Left);
         EXPECT_EQ(shownStep(), heldAt - 1);
-        EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Rückblick, der Lauf")));
+        EXPECT_TRUE(
+            shownView::phaseLine(view())->text().startsWith(QStringLiteral("Rückblick, der Lauf")));
         // The gate opens, and the run waits before its next step; the board shows the past.
         userActions::click(window->panTor);
         EXPECT_FALSE(QTest::qWaitFor([&] { return record().lastStep() != heldAt; }, 200));
@@ -190,11 +191,11 @@ TEST_F(MazeLookBack, TheKeysMoveByStepsStopsAndToEitherEnd)
     for (const Press &press : presses) {
         pressInView(press.key);
         EXPECT_EQ(shownStep(), press.shown) << QKeySequence(press.key).toString().toStdString();
-        EXPECT_EQ(timeline()->slider()->value(), int(press.shown));
+        EXPECT_EQ(shownView::slider(timeline())->value(), int(press.shown));
     }
     EXPECT_EQ(window->Ablauf->model().record().eventOf(firstStop).kind, runview::Event::beginStop);
-    EXPECT_FALSE(timeline()->presentButton()->isEnabled());
-    EXPECT_FALSE(timeline()->forwardButton()->isEnabled());
+    EXPECT_FALSE(shownView::presentButton(timeline())->isEnabled());
+    EXPECT_FALSE(shownView::forwardButton(timeline())->isEnabled());
 }
 
 TEST_F(MazeLookBack, TheSliderMovesTheBoardAndScreenReadersHearEachStep)
@@ -204,8 +205,8 @@ TEST_F(MazeLookBack, TheSliderMovesTheBoardAndScreenReadersHearEachStep)
     ASSERT_TRUE(shownView::showsRunEnded(view()));
     QStringList heard;
     platform::setAnnouncementListener([&](QObject *, const QString &text) { heard << text; });
-    timeline()->slider()->setValue(2);
-    timeline()->slider()->setValue(3);
+    shownView::slider(timeline())->setValue(2);
+    shownView::slider(timeline())->setValue(3);
     platform::setAnnouncementListener({});
     const std::size_t last = record().lastStep();
     ASSERT_EQ(heard.size(), 2);
@@ -213,7 +214,7 @@ TEST_F(MazeLookBack, TheSliderMovesTheBoardAndScreenReadersHearEachStep)
     EXPECT_EQ(heard[1], QStringLiteral("Schritt 3 von %1: Suche(6, 8) versucht rechts").arg(last));
     // The start cell is marked at step 2, its neighbour not yet tested at step 3.
     EXPECT_EQ(window->Anzeigefeld->shownCell(8, 6), QString(QChar(CellCode[ckMark])));
-    EXPECT_EQ(view()->callList()->line(1), QStringLiteral("Suche(6, 9): prüft das Feld"));
+    EXPECT_EQ(shownView::callList(view())->line(1), QStringLiteral("Suche(6, 9): prüft das Feld"));
 }
 
 TEST_F(MazeLookBack, AfterTheRunItReplaysWithoutGates)
@@ -230,15 +231,15 @@ TEST_F(MazeLookBack, AfterTheRunItReplaysWithoutGates)
         if (record().eventOf(shownStep()).kind == runview::Event::beginStop)
             stopsShown.push_back(shownStep());
     });
-    ASSERT_TRUE(timeline()->playButton()->isEnabled());
-    userActions::click(timeline()->playButton());
+    ASSERT_TRUE(shownView::playButton(timeline())->isEnabled());
+    userActions::click(shownView::playButton(timeline()));
     EXPECT_TRUE(timeline()->playing());
-    EXPECT_EQ(timeline()->playButton()->accessibleName(), QStringLiteral("Anhalten"));
+    EXPECT_EQ(shownView::playButton(timeline())->accessibleName(), QStringLiteral("Anhalten"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timeline()->playing(); }, 20000));
     EXPECT_EQ(stopsShown.size(), 4u) << "each exit is shown, none waits at its gate";
     EXPECT_FALSE(window->panTor->isVisible());
     EXPECT_FALSE(window->Ablauf->lookBack().active());
-    EXPECT_EQ(timeline()->playButton()->accessibleName(), QStringLiteral("Abspielen"));
+    EXPECT_EQ(shownView::playButton(timeline())->accessibleName(), QStringLiteral("Abspielen"));
 }
 
 TEST_F(MazeLookBack, ALongRunDropsItsEarliestStepsAndSaysSo)
@@ -247,11 +248,11 @@ TEST_F(MazeLookBack, ALongRunDropsItsEarliestStepsAndSaysSo)
     const std::vector<shownView::ShownStep> seen = runKeepingWhatWasShown();
     ASSERT_TRUE(shownView::showsRunEnded(view()));
     EXPECT_GT(record().droppedSteps(), 0u);
-    EXPECT_TRUE(view()->phaseLine()->text().contains(
+    EXPECT_TRUE(shownView::phaseLine(view())->text().contains(
         QStringLiteral("Die ersten %1 Schritte sind verworfen.").arg(record().droppedSteps())));
     pressInView(Qt::Key_Home);
     EXPECT_EQ(shownStep(), record().firstStep());
-    EXPECT_EQ(timeline()->slider()->minimum(), int(record().firstStep()));
+    EXPECT_EQ(shownView::slider(timeline())->minimum(), int(record().firstStep()));
     // The steps kept look as they did live.
     int compared = 0;
     for (const shownView::ShownStep &live : seen) {
@@ -305,7 +306,7 @@ TEST_F(MazeLookBack, ANewDemonstrationAndANewRunShowTheirOwnBoard)
 TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
 {
     TestClock clock;
-    view()->steppingBox()->click();
+    shownView::steppingBox(view())->click();
     std::vector<std::size_t> held;
     auto done = std::make_shared<bool>(false);
     userActions::repeatUntil(
@@ -314,7 +315,7 @@ TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
                 userActions::click(window->panTor);
             // A hold is counted once: on a loaded machine the run may still stand at the last
             // one when the next look comes.
-            else if (view()->stepButton()->isEnabled() && held.size() < 5
+            else if (shownView::stepButton(view())->isEnabled() && held.size() < 5
                      && (held.empty() || held.back() != record().lastStep())) {
                 held.push_back(record().lastStep());
                 if (held.size() == 3) {
@@ -325,7 +326,7 @@ TEST_F(MazeLookBack, WithSteppingOnForwardAtThePresentIsTheRunsNextStep)
                     EXPECT_EQ(record().lastStep(), held.back());
                 }
                 if (held.size() == 5)
-                    view()->steppingBox()->click();
+                    shownView::steppingBox(view())->click();
                 else
                     pressInView(Qt::Key_Right);
             }
@@ -350,7 +351,7 @@ TEST_F(MazeLookBack, ANewRunDuringAReplayIsNotHeld)
     runOpeningGates();
     ASSERT_TRUE(shownView::showsRunEnded(view()));
     // At the slider's 100 ms the replay is still at its start when the next run begins.
-    userActions::click(timeline()->playButton());
+    userActions::click(shownView::playButton(timeline()));
     ASSERT_TRUE(timeline()->playing());
     int heldPauses = 0;
     clock.onIdle = [&] { heldPauses += window->Ablauf->model().lookingBack() ? 1 : 0; };

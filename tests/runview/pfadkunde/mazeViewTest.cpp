@@ -34,7 +34,7 @@ protected:
     {
         const auto calls = shownView::calls(view());
         const int line = shownView::markedLine(view());
-        const std::string at = where("pause", view()->counter(QStringLiteral("Pausen")));
+        const std::string at = where("pause", shownView::counter(view(), QStringLiteral("Pausen")));
         const bool marking = line == markLine;
         if (!marking && line != clearLine && !calls.empty())
             faults.push_back(at + ": marked line " + std::to_string(line));
@@ -44,9 +44,10 @@ protected:
             faults.push_back(at + ": the open calls are not the trail");
             return;
         }
-        if (view()->counter(QStringLiteral("markierte Felder jetzt")) != int(trail.size()))
+        if (shownView::counter(view(), QStringLiteral("markierte Felder jetzt"))
+            != int(trail.size()))
             faults.push_back(at + ": cells marked now");
-        if (view()->counter(QStringLiteral("Aufruftiefe jetzt")) != int(calls.size()))
+        if (shownView::counter(view(), QStringLiteral("Aufruftiefe jetzt")) != int(calls.size()))
             faults.push_back(at + ": depth");
         if (!calls.empty()) {
             const QString innermost = marking
@@ -98,8 +99,10 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
                                     QStringLiteral("Ausgang erreicht")}))
             << at;
         EXPECT_EQ(shownView::markedLine(view()), exitLine) << at;
-        EXPECT_EQ(view()->counter(QStringLiteral("erreichte Ausgänge")), stops + 1) << at;
-        EXPECT_EQ(view()->counter(QStringLiteral("markierte Felder jetzt")), int(trail.size()));
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("erreichte Ausgänge")), stops + 1)
+            << at;
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("markierte Felder jetzt")),
+                  int(trail.size()));
         ++stops;
     });
     clock.onIdle = nullptr;
@@ -119,8 +122,8 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
         {"erreichte Ausgänge", 4},
     };
     for (const Figure &f : finals)
-        EXPECT_EQ(view()->counter(QString::fromUtf8(f.name)), f.value) << f.name;
-    EXPECT_EQ(view()->callList()->count(), 0);
+        EXPECT_EQ(shownView::counter(view(), QString::fromUtf8(f.name)), f.value) << f.name;
+    EXPECT_EQ(shownView::callList(view())->count(), 0);
     EXPECT_EQ(clock.idleCount(), 217) << "the view leaves the pauses as they are";
 
     // The figures stay until the next run starts, also when the view is closed and opened again.
@@ -129,17 +132,17 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
     window->HM11Click(window.get());
     openView();
     for (const Figure &f : finals)
-        EXPECT_EQ(view()->counter(QString::fromUtf8(f.name)), f.value) << f.name;
+        EXPECT_EQ(shownView::counter(view(), QString::fromUtf8(f.name)), f.value) << f.name;
     int pausesSeen = 0;
     clock.onIdle = [&] {
         if (++pausesSeen == 1) {
-            EXPECT_EQ(view()->counter(QStringLiteral("Aufrufe bisher")), 1);
-            EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 1);
-            EXPECT_EQ(view()->counter(QStringLiteral("erreichte Ausgänge")), 0);
+            EXPECT_EQ(shownView::counter(view(), QStringLiteral("Aufrufe bisher")), 1);
+            EXPECT_EQ(shownView::counter(view(), QStringLiteral("Pausen")), 1);
+            EXPECT_EQ(shownView::counter(view(), QStringLiteral("erreichte Ausgänge")), 0);
         }
     };
     runOpeningGates();
-    EXPECT_EQ(view()->counter(QStringLiteral("Aufrufe bisher")), 433);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Aufrufe bisher")), 433);
 }
 
 class MazeStepping : public PfadkundeView
@@ -150,7 +153,7 @@ protected:
         PfadkundeView::SetUp();
         window->HM11Click(window.get());
         openView();
-        view()->steppingBox()->click();
+        shownView::steppingBox(view())->click();
         ASSERT_TRUE(window->Ablauf->model().stepping());
     }
 
@@ -166,19 +169,19 @@ TEST_F(MazeStepping, EachPauseEndsOnlyOnTheNextStepAndTheGatesStayAsTheyAre)
     userActions::repeatUntil(
         [&, done] {
             if (window->panTor->isVisible()) {
-                if (view()->stepButton()->isEnabled())
+                if (shownView::stepButton(view())->isEnabled())
                     faults.push_back("the step button is usable at a gate");
                 ++gates;
                 userActions::click(window->panTor);
-            } else if (view()->stepButton()->isEnabled()) {
+            } else if (shownView::stepButton(view())->isEnabled()) {
                 // Each stepped pause shows the state it holds; the board waits meanwhile.
                 if (held == 0 && trail != std::vector<BoardCell> {{6, 8}})
                     faults.push_back("the first step does not hold the first mark");
                 // The user steps with the button and with Space, by turns.
                 if (++held % 2)
-                    userActions::click(view()->stepButton());
+                    userActions::click(shownView::stepButton(view()));
                 else
-                    QTest::keyClick(view()->callList(), Qt::Key_Space);
+                    QTest::keyClick(shownView::callList(view()), Qt::Key_Space);
             }
             return *done;
         },
@@ -200,11 +203,12 @@ TEST_F(MazeStepping, TurningItOffMidRunGoesOnWithTimedPausesAtOnce)
             if (window->panTor->isVisible())
                 userActions::click(window->panTor);
             // Once the box is cleared a late tick must not tick it again.
-            else if (view()->steppingBox()->isChecked() && view()->stepButton()->isEnabled()) {
+            else if (shownView::steppingBox(view())->isChecked()
+                     && shownView::stepButton(view())->isEnabled()) {
                 if (++held < 5)
-                    userActions::click(view()->stepButton());
+                    userActions::click(shownView::stepButton(view()));
                 else
-                    userActions::click(view()->steppingBox());
+                    userActions::click(shownView::steppingBox(view()));
             }
             return *done;
         },
@@ -212,10 +216,10 @@ TEST_F(MazeStepping, TurningItOffMidRunGoesOnWithTimedPausesAtOnce)
     userActions::click(window->btnGreen);
     *done = true;
     EXPECT_EQ(held, 5);
-    EXPECT_FALSE(view()->steppingBox()->isChecked());
+    EXPECT_FALSE(shownView::steppingBox(view())->isChecked());
     // The fifth pause ends as the box is cleared; every later one lasts its time.
     EXPECT_EQ(clock.idleCount(), 217 - 5);
-    EXPECT_EQ(view()->counter(QStringLiteral("Pausen")), 217);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Pausen")), 217);
 }
 
 TEST_F(MazeStepping, ClosingTheWindowLetsTheRunGoOnByItself)
@@ -225,9 +229,9 @@ TEST_F(MazeStepping, ClosingTheWindowLetsTheRunGoOnByItself)
         [&, done] {
             if (window->panTor->isVisible())
                 userActions::click(window->panTor);
-            else if (view()->isVisible() && view()->stepButton()->isEnabled()) {
+            else if (view()->isVisible() && shownView::stepButton(view())->isEnabled()) {
                 if (++held < 3)
-                    userActions::click(view()->stepButton());
+                    userActions::click(shownView::stepButton(view()));
                 else
                     view()->close();
             }

@@ -33,8 +33,8 @@ QStringList codeLines(runview::Search search)
 QStringList shownCode(const runview::RunWindow *view)
 {
     QStringList lines;
-    for (int i = 0; i < view->codeList()->count(); ++i)
-        lines << view->codeList()->line(i);
+    for (int i = 0; i < shownView::codeList(view)->count(); ++i)
+        lines << shownView::codeList(view)->line(i);
     return lines;
 }
 
@@ -74,7 +74,8 @@ TEST_F(Opening, F2OpensItInEveryStateOutsideARunWhicheverControlHasTheFocus)
         EXPECT_EQ(view()->windowTitle(), QStringLiteral("Ablauf"));
         EXPECT_FALSE(view()->isModal());
         EXPECT_EQ(shownCode(view()), codeLines(c.code));
-        EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Noch kein Lauf")));
+        EXPECT_TRUE(
+            shownView::phaseLine(view())->text().startsWith(QStringLiteral("Noch kein Lauf")));
         view()->close();
     }
 }
@@ -95,7 +96,7 @@ TEST_F(Opening, F2DuringAPauseAndAtTheGateLeavesTheFocusWithTheRun)
         EXPECT_TRUE(opened->isVisible());
         EXPECT_TRUE(window->isActiveWindow());
         EXPECT_EQ(QApplication::focusWidget(), focused);
-        EXPECT_EQ(opened->counter(QStringLiteral("Pausen")), 10);
+        EXPECT_EQ(shownView::counter(opened, QStringLiteral("Pausen")), 10);
         opened->close();
     };
     int gates = 0;
@@ -107,8 +108,8 @@ TEST_F(Opening, F2DuringAPauseAndAtTheGateLeavesTheFocusWithTheRun)
         EXPECT_TRUE(view()->isVisible());
         EXPECT_EQ(view(), opened) << "one window, opened again";
         EXPECT_TRUE(window->isActiveWindow());
-        EXPECT_EQ(view()->callList()->count(), int(trail.size()) + 1);
-        EXPECT_EQ(view()->counter(QStringLiteral("erreichte Ausgänge")), 1);
+        EXPECT_EQ(shownView::callList(view())->count(), int(trail.size()) + 1);
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("erreichte Ausgänge")), 1);
         // F2 again brings the open window to the front; still the one window.
         shownView::pressF2(window.get());
         EXPECT_EQ(view(), opened);
@@ -119,8 +120,8 @@ TEST_F(Opening, F2DuringAPauseAndAtTheGateLeavesTheFocusWithTheRun)
     view()->close();
     shownView::pressF2(window.get());
     EXPECT_TRUE(view()->isVisible());
-    EXPECT_EQ(view()->counter(QStringLiteral("Aufrufe bisher")), 433);
-    EXPECT_TRUE(view()->phaseLine()->text().startsWith(QStringLiteral("Lauf beendet")));
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Aufrufe bisher")), 433);
+    EXPECT_TRUE(shownView::phaseLine(view())->text().startsWith(QStringLiteral("Lauf beendet")));
 }
 
 TEST_F(Opening, F2DoesNothingWhileAModalBoxIsOpen)
@@ -162,10 +163,10 @@ TEST_F(Opening, ScreenReadersReadTheCountersByNameAndTheOpenCallsAsAList)
     window->HM11Click(window.get());
     openView();
     runOpeningGates([&] {
-        if (view()->counter(QStringLiteral("erreichte Ausgänge")) != 1)
+        if (shownView::counter(view(), QStringLiteral("erreichte Ausgänge")) != 1)
             return;
         EXPECT_EQ(accessibleTree::unnamedControls(view()), QStringList());
-        QAccessibleInterface *list = accessibleTree::of(view()->callList());
+        QAccessibleInterface *list = accessibleTree::of(shownView::callList(view()));
         EXPECT_EQ(list->role(), QAccessible::List);
         EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Offene Aufrufe"));
         ASSERT_EQ(list->childCount(), 63);
@@ -182,6 +183,8 @@ TEST_F(Opening, ScreenReadersReadTheCountersByNameAndTheOpenCallsAsAList)
             values << value;
     }
     EXPECT_EQ(values, QStringList {QStringLiteral("433")});
-    EXPECT_EQ(accessibleTree::name(view()->steppingBox()), QStringLiteral("Einzelschritt"));
-    EXPECT_EQ(accessibleTree::name(view()->stepButton()), QStringLiteral("Nächster Schritt"));
+    EXPECT_EQ(accessibleTree::name(shownView::steppingBox(view())),
+              QStringLiteral("Einzelschritt"));
+    EXPECT_EQ(accessibleTree::name(shownView::stepButton(view())),
+              QStringLiteral("Nächster Schritt"));
 }

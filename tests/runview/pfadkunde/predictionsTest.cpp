@@ -185,7 +185,7 @@ TEST_F(Predictions, AnswersByClickDigitAndLetterGetTheirVerdictAndTheScoreIsRead
     questionLog::turnOn(*window->Ablauf, 1);
     // The teacher's switch: the moves alone are to show the rule.
     panel()->hideCodeBox()->click();
-    EXPECT_FALSE(view()->codeList()->isVisible());
+    EXPECT_FALSE(shownView::codeList(view())->isVisible());
     Recorder record(*window->Ablauf, [this](runview::Cell c) { return openNeighbours(c); });
     enum How { click, digit, letter };
     struct Case

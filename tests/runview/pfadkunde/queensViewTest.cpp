@@ -58,7 +58,8 @@ TEST_F(QueensView, EverySolutionShowsItsCallsAndTheTakenMarkers)
 {
     pick(0);
     openView();
-    EXPECT_FALSE(view()->steppingBox()->isVisible()) << "the queens make no pauses to step";
+    EXPECT_FALSE(shownView::steppingBox(view())->isVisible())
+        << "the queens make no pauses to step";
     int solutions = 0;
     runOpeningGates([&] {
         ++solutions;
@@ -73,21 +74,21 @@ TEST_F(QueensView, EverySolutionShowsItsCallsAndTheTakenMarkers)
             diffs.insert(row - col);
         }
         EXPECT_EQ(shownView::calls(view()), expected) << "solution " << solutions;
-        const auto rows = view()->markerRows();
+        const auto rows = shownView::markerRows(view());
         EXPECT_EQ(takenOf(rows[0]), columns);
         EXPECT_EQ(takenOf(rows[1]), sums);
         EXPECT_EQ(takenOf(rows[2]), diffs);
         EXPECT_EQ(rows[1]->taken().size(), 15u) << "sums 2 to 16";
         EXPECT_EQ(rows[2]->first(), -7) << "differences -7 to 7";
         EXPECT_EQ(shownView::markedLine(view()), solutionLine);
-        EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), solutions);
+        EXPECT_EQ(shownView::counter(view(), QStringLiteral("Lösungen")), solutions);
     });
     EXPECT_EQ(solutions, 92);
     ASSERT_TRUE(shownView::showsRunEnded(view()));
-    EXPECT_EQ(view()->counter(QStringLiteral("Lösungen")), 92);
-    EXPECT_EQ(view()->counter(QStringLiteral("gesetzte Damen")), 2056);
-    EXPECT_EQ(view()->counter(QStringLiteral("größte Aufruftiefe")), 8);
-    EXPECT_EQ(view()->counter(QStringLiteral("Aufruftiefe jetzt")), 0);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Lösungen")), 92);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("gesetzte Damen")), 2056);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("größte Aufruftiefe")), 8);
+    EXPECT_EQ(shownView::counter(view(), QStringLiteral("Aufruftiefe jetzt")), 0);
 }
 
 TEST_F(QueensView, EachNumberOfQueensEndsWithTheHelpFilesFigures)

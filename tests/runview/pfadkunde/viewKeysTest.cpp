@@ -40,8 +40,8 @@ TEST_F(ViewKeys, TheProgramsKeysActFromTheViewWhicheverOfItsControlsHasTheFocus)
     view()->activateWindow();
 
     // Each gate is opened from another control of the view, with another key.
-    QWidget *const focused[]
-        = {view()->steppingBox(), view()->codeList(), view()->callList(), view()->stepButton()};
+    QWidget *const focused[] = {shownView::steppingBox(view()), shownView::codeList(view()),
+                                shownView::callList(view()), shownView::stepButton(view())};
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_W, Qt::Key_7};
     int gates = 0;
     userActions::repeatUntil([&] {
@@ -57,10 +57,11 @@ TEST_F(ViewKeys, TheProgramsKeysActFromTheViewWhicheverOfItsControlsHasTheFocus)
         ++gates;
         return gates == 4;
     });
-    view()->steppingBox()->setFocus();
+    shownView::steppingBox(view())->setFocus();
     typeInView(view(), Qt::Key_F5);
     EXPECT_EQ(gates, 4);
-    EXPECT_FALSE(view()->steppingBox()->isChecked()) << "Space opened the gate, ticking nothing";
+    EXPECT_FALSE(shownView::steppingBox(view())->isChecked())
+        << "Space opened the gate, ticking nothing";
     EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
 
     view()->activateWindow();
@@ -79,7 +80,7 @@ TEST_F(ViewKeys, SpaceOnTheTickedSteppingBoxStepsAndNeverUnticksIt)
     TestClock clock;
     window->HM11Click(window.get());
     ASSERT_NO_FATAL_FAILURE(openView());
-    QCheckBox *box = view()->steppingBox();
+    QCheckBox *box = shownView::steppingBox(view());
     box->setFocus();
     typeInView(view(), Qt::Key_Space);
     ASSERT_TRUE(box->isChecked()) << "Space ticks the box that is not ticked";
@@ -91,7 +92,7 @@ TEST_F(ViewKeys, SpaceOnTheTickedSteppingBoxStepsAndNeverUnticksIt)
         [&, done] {
             if (window->panTor->isVisible()) {
                 userActions::click(window->panTor);
-            } else if (view()->stepButton()->isEnabled()) {
+            } else if (shownView::stepButton(view())->isEnabled()) {
                 view()->activateWindow();
                 box->setFocus();
                 typeInView(view(), Qt::Key_Space);
