@@ -4,10 +4,10 @@
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
-#include "runview/lookBack.h"
-#include "runview/runView.h"
+#include "platform/controls/panel.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/model/lookBack.h"
+#include "runview/window/runView.h"
 
 MazeLayout LayoutOfCodes(const BoardTable &Codes)
 {

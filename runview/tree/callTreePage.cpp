@@ -1,11 +1,6 @@
 // The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
 #include "runview/tree/callTreePage.h"
 
-#include "runview/callTree.h"
-#include "runview/callTreeList.h"
-#include "runview/callTreeModel.h"
-#include "runview/callTreeShape.h"
-#include "runview/lookBack.h"
 #include "platform/core/tick.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"

@@ -1,7 +1,7 @@
 // The page "Aufrufbaum" of the window "Ablauf": the tree's shape above, the calls as a tree below.
 #pragma once
 
-#include "runview/refreshThrottle.h"
+#include "runview/window/refreshThrottle.h"
 
 #include <QWidget>
 

@@ -1,22 +1,17 @@
 // The window "Ablauf": the run's title and phase, its pages, the timeline and the stepping
 // controls.
 
-#include "runview/runWindow.h"
-#include "platform/windowKeys.h"
-#include "runview/callTreePage.h"
-#include "runview/lookBack.h"
-#include "runview/programPage.h"
-#include "runview/runWording.h"
-#include "runview/timeline.h"
-#include "runview/windowLabels.h"
 #include "runview/window/runWindow.h"
+
 #include "platform/core/tick.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
 #include "runview/window/lineList.h"
 #include "runview/window/markerRow.h"
+#include "runview/window/programPage.h"
 #include "runview/window/timeline.h"
+#include "runview/window/windowLabels.h"
 #include "runview/wording/runWording.h"
 
 #include <QCheckBox>

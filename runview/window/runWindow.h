@@ -1,10 +1,9 @@
 // The window "Ablauf": the recursion of the run on view, live at every pause and stop.
 #pragma once
 
-#include "runview/programPage.h"
-#include "runview/refreshThrottle.h"
-#include "runview/runModel.h"
 #include "runview/model/runModel.h"
+#include "runview/window/programPage.h"
+#include "runview/window/refreshThrottle.h"
 
 #include <QWidget>
 

@@ -1,14 +1,9 @@
 // Reading the window "Ablauf" as its user does: the open calls, the marked line, the counters.
 #pragma once
 
-#include "runview/callTreeModel.h"
-#include "runview/callTreePage.h"
-#include "runview/callTreeShape.h"
-#include "runview/lineList.h"
-#include "runview/markerRow.h"
-#include "runview/runWindow.h"
-#include "runview/timeline.h"
+#include "runview/tree/callTreeModel.h"
 #include "runview/tree/callTreePage.h"
+#include "runview/tree/callTreeShape.h"
 #include "runview/window/lineList.h"
 #include "runview/window/markerRow.h"
 #include "runview/window/runWindow.h"

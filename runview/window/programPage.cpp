@@ -1,11 +1,11 @@
 // The page "Programm": the code with its line marked, the counters, the open calls, the markers.
-#include "runview/programPage.h"
+#include "runview/window/programPage.h"
 
-#include "runview/lineList.h"
-#include "runview/lookBack.h"
-#include "runview/markerRow.h"
-#include "runview/runWording.h"
-#include "runview/windowLabels.h"
+#include "runview/model/lookBack.h"
+#include "runview/window/lineList.h"
+#include "runview/window/markerRow.h"
+#include "runview/window/windowLabels.h"
+#include "runview/wording/runWording.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The one throttle of the window "Ablauf"'s views, on the tick that a test's clock replaces.
-#include "runview/refreshThrottle.h"
+#include "runview/window/refreshThrottle.h"
 
-#include "platform/tick.h"
+#include "platform/core/tick.h"
 
 namespace runview {
 

@@ -1,7 +1,7 @@
 // Checking a bitmap file's headers strictly, before anything decodes its pixels.
-#include "platform/bitmapHeaders.h"
+#include "platform/pictures/bitmapHeaders.h"
 
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the queens' markers.
 #pragma once
 
-#include "runview/runModel.h"
+#include "runview/model/runModel.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Headings in bold, and labels that repaint only themselves.
-#include "runview/windowLabels.h"
+#include "runview/window/windowLabels.h"
 
 #include <QLabel>
 
