@@ -2,10 +2,10 @@
 #include "platform/bitmap.h"
 
 #include "platform/errors.h"
+#include "platform/regularFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -301,9 +301,9 @@ void Bitmap::loadFromFile(const QString &fileName)
 
 void Bitmap::loadFromFile(const QString &fileName, const QSize &shown)
 {
-    QFile file(fileName);
+    QFile file;
     // Only a regular file is opened: a folder holds no picture, and a pipe or device could block.
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file, fileName) != ReadProblem::None)
         throw cannotOpen(fileName);
     const QByteArray head = file.read(fileHeaderSize + largestInfoHeader + largestPalette);
     const std::optional<Layout> layout = readLayout(head, file.size());

@@ -5,12 +5,12 @@
 #include "platform/fonts.h"
 #include "platform/helpFile.h"
 #include "platform/placement.h"
+#include "platform/regularFile.h"
 #include "platform/windowKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
@@ -65,12 +65,10 @@ public:
         else
             return refused;
         const QFileInfo info(QDir(searchPaths().value(0)), path);
-        if (path.isEmpty() || !info.isFile() || info.size() > maxHelpFileSize)
+        if (path.isEmpty())
             return refused;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return refused;
-        return file.read(maxHelpFileSize);
+        const RegularFile file = readRegularFile(info.filePath(), maxHelpFileSize);
+        return file.problem == ReadProblem::None ? QVariant(file.bytes) : refused;
     }
 };
 
