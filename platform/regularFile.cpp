@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 
+using Status = struct stat;
+
 ReadProblem problemOfErrno(int error)
 {
     switch (error) {
@@ -34,9 +36,7 @@ ReadProblem problemOfErrno(int error)
 ReadProblem openRegularFile(QFile &file, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
+    Status status {};
     // A device is not even opened: opening some of them already does something.
     if (path.isEmpty() || ::stat(name.constData(), &status) != 0)
         return path.isEmpty() ? ReadProblem::Missing : problemOfErrno(errno);

@@ -19,6 +19,8 @@ namespace platform {
 
 namespace {
 
+using Status = struct stat;
+
 QString folderText(const QString &folder)
 {
     return quotedText(QDir::toNativeSeparators(folder), mostQuotedPathCharacters);
@@ -63,29 +65,34 @@ QString createProblem(int error, const QString &folder)
     }
 }
 
-// What stands at `path` now and may be replaced: nothing, or a regular file the user may write.
-QString targetProblem(const QByteArray &name, const QString &fileName, std::optional<mode_t> &mode)
+// What stands at `path` now, if anything, must be a regular file to be replaced.
+QString targetProblem(const QByteArray &name, const QString &fileName, const QString &folder,
+                      std::optional<mode_t> &mode)
 {
-    struct stat status
-    {
-    };
+    Status status {};
     if (::stat(name.constData(), &status) != 0)
-        return errno == ENOENT ? QString() : createProblem(errno, QFileInfo(fileName).path());
+        return errno == ENOENT ? QString() : createProblem(errno, folder);
     if (S_ISDIR(status.st_mode))
         return QStringLiteral("»%1« ist ein Ordner.").arg(quotedText(fileName));
     if (!S_ISREG(status.st_mode))
         return QStringLiteral("»%1« ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät.")
             .arg(quotedText(fileName));
     mode = status.st_mode & 07777;
+    return {};
+}
+
+// A read-only file is not replaced, though the folder would allow it: its owner meant it to stay.
+QString readOnlyProblem(const QByteArray &name, const QString &fileName)
+{
     // Opened for writing only to ask; nothing is written or cut.
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM)
-            return QStringLiteral("Die Datei »%1« ist schreibgeschützt.").arg(quotedText(fileName));
-        return writeProblem(errno);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
     }
-    ::close(fd);
-    return {};
+    if (errno == EACCES || errno == EPERM)
+        return QStringLiteral("Die Datei »%1« ist schreibgeschützt.").arg(quotedText(fileName));
+    return writeProblem(errno);
 }
 
 // Every byte written and on the disk, or the errno of the step that failed.
@@ -121,7 +128,7 @@ QString saveFile(const QString &path, const QByteArray &bytes)
     const QByteArray targetName = QFile::encodeName(target);
 
     std::optional<mode_t> oldMode;
-    if (QString problem = targetProblem(targetName, fileName, oldMode); !problem.isEmpty())
+    if (QString problem = targetProblem(targetName, fileName, folder, oldMode); !problem.isEmpty())
         return problem;
 
     QByteArray temporary;
@@ -138,6 +145,14 @@ QString saveFile(const QString &path, const QByteArray &bytes)
     }
     if (fd < 0)
         return createProblem(EEXIST, folder);
+    // Asked only now: a folder one may not write is the cause, whatever the file allows.
+    if (oldMode) {
+        if (QString problem = readOnlyProblem(targetName, fileName); !problem.isEmpty()) {
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return problem;
+        }
+    }
 
     int error = writeAll(fd, bytes);
     if (error == 0 && oldMode && ::fchmod(fd, *oldMode) != 0)

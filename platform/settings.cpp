@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 
+using Status = struct stat;
+
 // The zoom takes a few lines; anything near this is no settings file of ours.
 constexpr qint64 maxSettingsBytes = 64 * 1024;
 
@@ -45,9 +47,7 @@ QStringList settingsFiles()
 bool usable()
 {
     for (const QString &file : settingsFiles()) {
-        struct stat status
-        {
-        };
+        Status status {};
         if (::stat(QFile::encodeName(file).constData(), &status) != 0)
             continue;
         if (!S_ISREG(status.st_mode) || status.st_size > maxSettingsBytes) {

@@ -135,9 +135,8 @@ TEST(SavedFile, ReplacesAFileKeepingItsRightsAndTheLinkToIt)
     EXPECT_EQ(platform::saveFile(link, "neu"), QString());
     EXPECT_EQ(contentOf(file), QByteArray("neu"));
     EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
-    struct stat status
-    {
-    };
+    using Status = struct stat;
+    Status status {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(filesIn(dir.path()).size(), 2);
