@@ -232,7 +232,6 @@ void OwnMaze::ShowReady()
 
 bool OwnMaze::OpenFile(const QString &Path)
 {
-    const QString Name = QFileInfo(Path).fileName();
     const platform::RegularFile File = platform::readRegularFile(Path, MazeFileMaxBytes);
     QString Problem = platform::readProblemText(File.problem);
     MazeReading Reading;
@@ -243,7 +242,7 @@ bool OwnMaze::OpenFile(const QString &Path)
     }
     if (!Problem.isEmpty()) {
         platform::messageBox(QStringLiteral("»%1« lässt sich nicht als Labyrinth öffnen.\n\n%2")
-                                 .arg(platform::quotedText(Name), Problem),
+                                 .arg(platform::quotedText(QFileInfo(Path).fileName()), Problem),
                              QStringLiteral(" Labyrinth öffnen"),
                              platform::MB_OK | platform::MB_ICONWARNING);
         return false;
