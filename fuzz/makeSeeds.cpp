@@ -176,6 +176,13 @@ void writeMazes(const QDir &source, const QDir &out)
     writeFile(out, QStringLiteral("tooWide"), header + QByteArray(25, '.') + "S\n");
     writeFile(out, QStringLiteral("tooLong"),
               header + "S\n" + QByteArray(14, '.').replace(".", ".\n"));
+    // Hostile files: a NUL right after the header, old Mac line ends, a version of 60000
+    // characters that a message must cut, and a file just beyond the reader's limit.
+    writeFile(out, QStringLiteral("nulAfterHeader"), header.chopped(1) + '\0' + "\nS.A\n");
+    writeFile(out, QStringLiteral("crOnly"), "Torvelin-Labyrinth 1\rS.A\r###\r");
+    writeFile(out, QStringLiteral("longVersion"),
+              "Torvelin-Labyrinth " + QByteArray(60000, '1') + "\nS\n");
+    writeFile(out, QStringLiteral("overLimit"), header + "S\n" + QByteArray(64 * 1024, ' '));
 }
 
 } // namespace

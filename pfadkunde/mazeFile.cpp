@@ -1,6 +1,8 @@
 // Reading and writing the maze file; no window, so that the fuzz target reads with it alone.
 #include "pfadkunde/mazeFile.h"
 
+#include "platform/quotedText.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +29,15 @@ bool IsBlank(char32_t C)
     return C == U' ' || C == U'\t';
 }
 
+bool IsUnseen(char32_t C)
+{
+    return C < 0x20 || C == 0x7f || (C >= 0x80 && C < 0xa0) || C == 0xfeff;
+}
+
 // A character as the message shows it: itself, or its code where it cannot be seen.
 QString Shown(char32_t C)
 {
-    if (C < 0x20 || C == 0x7f || (C >= 0x80 && C < 0xa0) || C == 0xfeff)
+    if (IsUnseen(C))
         return QStringLiteral("U+%1").arg(uint(C), 4, 16, QLatin1Char('0')).toUpper();
     return QString::fromUcs4(&C, 1);
 }
@@ -40,6 +47,16 @@ MazeReading Failed(int Line, int Column, const QString &What)
     MazeReading Reading;
     Reading.Error = {Line, Column, What};
     return Reading;
+}
+
+// A CR left in a line is a line end of its own, as old Macs wrote them.
+MazeReading UnknownSign(int Line, int Column, char32_t C)
+{
+    if (C == U'\r')
+        return Failed(Line, Column,
+                      QStringLiteral("ein Zeilenende aus CR allein (U+000D); Zeilen enden mit LF "
+                                     "oder CRLF"));
+    return Failed(Line, Column, QStringLiteral("unbekanntes Zeichen »%1«").arg(Shown(C)));
 }
 
 // The lines of the text, each without its LF or CRLF; a CR elsewhere stays in its line.
@@ -132,10 +149,17 @@ std::optional<MazeReading> HeaderFailure(const std::vector<std::u32string> &Line
     const std::u32string Expected = QString::fromLatin1(MazeFileHeader).toStdU32String();
     const std::u32string Name = Expected.substr(0, Expected.size() - 1);
     if (Header != Expected) {
-        if (Header.size() > Name.size() && Header.substr(0, Name.size()) == Name)
+        if (Header.size() > Name.size() && Header.substr(0, Name.size()) == Name) {
+            const std::u32string Version = Header.substr(Name.size());
+            // A NUL or a lone CR after the header is no version but a character of its own.
+            for (std::size_t I = 0; I < Version.size(); ++I) {
+                if (IsUnseen(Version[I]))
+                    return UnknownSign(1, int(Name.size() + I) + 1, Version[I]);
+            }
             return Failed(1, int(Name.size()) + 1,
                           QStringLiteral("unbekannte Version »%1«, gelesen wird Version 1")
-                              .arg(QString::fromStdU32String(Header.substr(Name.size()))));
+                              .arg(platform::quotedText(QString::fromStdU32String(Version))));
+        }
         return Failed(1, 0,
                       QStringLiteral("keine Labyrinth-Datei: die erste Zeile muss »%1« lauten")
                           .arg(QLatin1String(MazeFileHeader)));
@@ -190,8 +214,7 @@ MazeReading ReadRows(const std::vector<std::u32string> &Lines, int RowLines)
             const char32_t C = Line[Col];
             const KindSign *Found = SignOf(C);
             if (!Found)
-                return Failed(LineNo, ColumnNo,
-                              QStringLiteral("unbekanntes Zeichen »%1«").arg(Shown(C)));
+                return UnknownSign(LineNo, ColumnNo, C);
             if (Found->Kind == ckStart) {
                 if (Starts == 0) {
                     FirstStartLine = LineNo;

@@ -5,6 +5,17 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/uPfadkunde.h"
+#include "platform/fileDialog.h"
+#include "platform/messageBox.h"
+#include "platform/panel.h"
+#include "platform/quotedText.h"
+#include "platform/regularFile.h"
+#include "platform/savedFile.h"
+#include "platform/speedButton.h"
+#include "platform/symbolGrid.h"
+#include "platform/windowKeys.h"
+#include "runview/lookBack.h"
+#include "runview/runView.h"
 #include "platform/boxes/fileDialog.h"
 #include "platform/boxes/messageBox.h"
 #include "platform/controls/panel.h"
@@ -18,7 +29,6 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -157,19 +167,17 @@ void OwnMaze::UpdateActions()
 
 bool OwnMaze::OpenFile(const QString &Path)
 {
-    QFile File(Path);
-    QString Problem;
+    const platform::RegularFile File = platform::readRegularFile(Path, MazeFileMaxBytes);
+    QString Problem = platform::readProblemText(File.problem);
     MazeReading Reading;
-    if (!File.open(QIODevice::ReadOnly)) {
-        Problem = QStringLiteral("Die Datei lässt sich nicht lesen.");
-    } else {
-        Reading = ReadMazeFile(File.read(MazeFileMaxBytes + 1));
+    if (Problem.isEmpty()) {
+        Reading = ReadMazeFile(File.bytes);
         if (!Reading.Ok)
             Problem = Reading.Error.Message();
     }
     if (!Problem.isEmpty()) {
         platform::messageBox(QStringLiteral("»%1« lässt sich nicht als Labyrinth öffnen.\n\n%2")
-                                 .arg(QFileInfo(Path).fileName(), Problem),
+                                 .arg(platform::quotedText(QFileInfo(Path).fileName()), Problem),
                              QStringLiteral(" Labyrinth öffnen"),
                              platform::MB_OK | platform::MB_ICONWARNING);
         return false;
@@ -197,11 +205,11 @@ bool OwnMaze::SaveFile(const QString &Path)
                              Caption, platform::MB_OK | platform::MB_ICONWARNING);
         return false;
     }
-    QString Error;
-    if (!platform::saveFileAtomically(Path, WriteMazeFile(Layout), &Error)) {
+    const QString Error = platform::saveFile(Path, WriteMazeFile(Layout));
+    if (!Error.isEmpty()) {
         platform::messageBox(QStringLiteral("Das Labyrinth ließ sich nicht als »%1« speichern.\n\n"
                                             "%2\n\nEine Datei dieses Namens bleibt, wie sie war.")
-                                 .arg(QFileInfo(Path).fileName(), Error),
+                                 .arg(platform::quotedText(QFileInfo(Path).fileName()), Error),
                              Caption, platform::MB_OK | platform::MB_ICONWARNING);
         return false;
     }

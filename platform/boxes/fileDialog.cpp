@@ -2,7 +2,6 @@
 #include "platform/boxes/fileDialog.h"
 
 #include <QFileDialog>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -35,30 +34,6 @@ QString chooseFileToSave(QWidget *parent, const QString &caption, const QString 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     return runDialog(dialog);
-}
-
-bool saveFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Die Datei lässt sich nicht anlegen: Es fehlt das Recht zum "
-                                "Schreiben in diesem Ordner, oder der Ordner fehlt.");
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        *error = QStringLiteral("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der "
-                                "Datenträger voll.");
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.error() == QFileDevice::RenameError
-            ? QStringLiteral("Die alte Datei ließ sich nicht ersetzen.")
-            : QStringLiteral("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der "
-                             "Datenträger voll.");
-        return false;
-    }
-    return true;
 }
 
 } // namespace platform

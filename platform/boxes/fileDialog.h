@@ -1,7 +1,6 @@
-// The desktop's file dialog for opening and saving one file, and saving it atomically.
+// The desktop's file dialog for opening and saving one file.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -15,9 +14,5 @@ QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString 
 // As above; a name typed without an extension gets `suffix`. The dialog asks before it replaces.
 QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &proposed,
                          const QString &filter, const QString &suffix);
-
-// Writes `bytes` to a new file beside `path` and puts it in place only when all was written, so
-// that a failed save leaves the old file as it was. On failure `error` tells why, in German.
-bool saveFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace platform

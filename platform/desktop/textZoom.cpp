@@ -1,6 +1,11 @@
 // Each widget keeps what it had at 100 % in properties, so that every step scales from there.
 #include "platform/desktop/textZoom.h"
 
+#include "platform/announcer.h"
+#include "platform/placement.h"
+#include "platform/settings.h"
+#include "platform/windowKeys.h"
+#include "platform/windowZoom.h"
 #include "platform/access/announcer.h"
 #include "platform/desktop/placement.h"
 #include "platform/desktop/windowZoom.h"
@@ -9,7 +14,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace platform {
@@ -56,7 +60,7 @@ TextZoom::TextZoom(QWidget *window, const QString &settingsKey)
          [this] { setPercent(m_percent - WindowZoom::step); });
     bind(QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
          [this] { setPercent(WindowZoom::least); });
-    const int remembered = QSettings().value(m_key, WindowZoom::least).toInt();
+    const int remembered = storedSetting(m_key, WindowZoom::least).toInt();
     m_percent = qBound(WindowZoom::least, remembered, WindowZoom::most);
     if (m_percent != WindowZoom::least)
         apply(WindowZoom::least);
@@ -69,7 +73,7 @@ void TextZoom::setPercent(int percent)
         return;
     const int previous = m_percent;
     m_percent = percent;
-    QSettings().setValue(m_key, m_percent);
+    storeSetting(m_key, m_percent);
     apply(previous);
     announce(m_window, QStringLiteral("Zoom %1 %").arg(m_percent));
 }

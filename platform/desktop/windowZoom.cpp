@@ -2,6 +2,11 @@
 // clicks and keys on to the controls; at 100 % the content is the form's own again.
 #include "platform/desktop/windowZoom.h"
 
+#include "platform/announcer.h"
+#include "platform/form.h"
+#include "platform/placement.h"
+#include "platform/settings.h"
+#include "platform/windowKeys.h"
 #include "platform/access/announcer.h"
 #include "platform/controls/form.h"
 #include "platform/desktop/placement.h"
@@ -13,7 +18,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 namespace platform {
@@ -42,7 +46,7 @@ void WindowZoom::start()
     m_started = true;
     // What the form has beside its content: the menu bar.
     m_outside = m_form->size() - m_form->client()->size();
-    const int remembered = QSettings().value(m_key, least).toInt();
+    const int remembered = storedSetting(m_key, least).toInt();
     m_percent = qBound(least, remembered, mostOnScreen());
     apply();
 }
@@ -79,7 +83,7 @@ void WindowZoom::setPercent(int percent)
     if (percent == m_percent)
         return;
     m_percent = percent;
-    QSettings().setValue(m_key, m_percent);
+    storeSetting(m_key, m_percent);
     apply();
     announce(m_form, QStringLiteral("Zoom %1 %").arg(m_percent));
 }

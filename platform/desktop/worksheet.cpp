@@ -1,16 +1,20 @@
 // Pictures of the windows for worksheets: composed once, then written safely or printed.
 #include "platform/desktop/worksheet.h"
 
+#include "platform/messageBox.h"
+#include "platform/quotedText.h"
+#include "platform/savedFile.h"
 #include "platform/boxes/messageBox.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -20,30 +24,50 @@ namespace {
 
 constexpr int gap = 16;
 
-QString reasonOf(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Keine Schreibrechte für diesen Ordner oder diese Datei.");
-    case QFileDevice::OpenError:
-        return QStringLiteral("Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt "
-                              "oder nicht vorhanden).");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("Beim Schreiben ging etwas schief; vielleicht ist der Datenträger "
-                              "voll.");
-    case QFileDevice::RenameError:
-        return QStringLiteral("Die alte Datei ließ sich nicht ersetzen.");
-    default:
-        return QStringLiteral("Die Datei ließ sich nicht schreiben.");
-    }
-}
-
 QString failedSave(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("Das Bild wurde nicht gespeichert: »%1«.\n%2\nEine schon vorhandene "
                           "Datei dieses Namens ist unverändert.")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+        .arg(quotedText(QDir::toNativeSeparators(fileName), mostQuotedPathCharacters), reason);
+}
+
+// Scaled to fit the page and centred across it, at the top.
+void drawOnPage(QPainter &painter, const QImage &picture, const QSizeF &page)
+{
+    const QSizeF size = picture.deviceIndependentSize().scaled(page, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+}
+
+// Printing into a PDF file is a save as any other: the page is made in memory and saved whole.
+QString printIntoFile(const QImage &picture, const QPrinter &printer)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("Der Druck in eine Datei ließ sich nicht beginnen.");
+        drawOnPage(painter, picture,
+                   writer.pageLayout().paintRectPixels(writer.resolution()).size());
+        if (!painter.end())
+            return QStringLiteral("Der Druck wurde nicht fertig.");
+    }
+    const QString problem = saveFile(printer.outputFileName(), pdf);
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("Der Druck in die Datei »%1« ist nicht gespeichert.\n%2\nEine schon "
+                          "vorhandene Datei dieses Namens ist unverändert.")
+        .arg(quotedText(QDir::toNativeSeparators(printer.outputFileName()),
+                        mostQuotedPathCharacters),
+             problem);
 }
 
 } // namespace
@@ -82,35 +106,26 @@ QString savePng(const QImage &picture, const QString &fileName)
 {
     if (picture.isNull())
         return failedSave(fileName, QStringLiteral("Es gibt noch kein Bild."));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failedSave(fileName, reasonOf(file.error()));
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        return failedSave(
-            fileName, reasonOf(error == QFileDevice::NoError ? QFileDevice::WriteError : error));
-    }
-    if (!file.commit())
-        return failedSave(fileName, reasonOf(file.error()));
-    return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(picture))
+        return failedSave(fileName, QStringLiteral("Das Bild ließ sich nicht als PNG umsetzen."));
+    const QString problem = saveFile(fileName, png);
+    return problem.isEmpty() ? QString() : failedSave(fileName, problem);
 }
 
 QString printOnOnePage(const QImage &picture, QPrinter &printer)
 {
     if (picture.isNull())
         return QStringLiteral("Es gibt noch kein Bild zum Drucken.");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printIntoFile(picture, printer);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
         return QStringLiteral("Der Drucker lässt sich nicht ansprechen. Ist er eingerichtet und "
-                              "eingeschaltet? Beim Druck in eine Datei: ist der Ordner "
-                              "beschreibbar?");
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = picture.deviceIndependentSize().scaled(page.size(), Qt::KeepAspectRatio);
-    const QRectF target(QPointF(0, 0) + QPointF(page.width() - size.width(), 0) / 2, size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
+                              "eingeschaltet?");
+    drawOnPage(painter, picture, printer.pageLayout().paintRectPixels(printer.resolution()).size());
     return painter.end() ? QString() : QStringLiteral("Der Druck wurde nicht fertig.");
 }
 

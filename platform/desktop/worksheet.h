@@ -20,7 +20,8 @@ QImage pictureOf(const QList<QPixmap> &parts);
 QString savePng(const QImage &picture, const QString &fileName);
 
 // Draws the picture on one page of `printer`, scaled to fit and centred; a German message if the
-// printer cannot be used, else an empty text.
+// printer cannot be used, else an empty text. Printed into a PDF file, the page is saved as
+// savePng saves: whole in place of an old file, or not at all and a message naming the cause.
 QString printOnOnePage(const QImage &picture, QPrinter &printer);
 
 // The user's side of it: a German dialog asks for the file or the printer, and a failure is told

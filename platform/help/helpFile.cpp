@@ -1,8 +1,8 @@
 // The checks a help file passes before the viewer lays it out.
 #include "platform/help/helpFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/regularFile.h"
+
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -205,23 +205,15 @@ bool isPlainText(const QString &text)
 
 HelpText readHelpFile(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    // Only a regular file is read: a folder holds no text, and a pipe or device could block.
+    const RegularFile file = readRegularFile(fileName, maxHelpFileSize);
+    if (file.problem == ReadProblem::Missing)
         return {{}, aboutFile(fileName, "wurde nicht gefunden.")};
-    // Only a regular file is opened: a folder holds no text, and a pipe or device could block.
-    if (!info.isFile())
-        return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
-    if (info.size() > maxHelpFileSize)
+    if (file.problem == ReadProblem::TooLarge)
         return {{}, aboutFile(fileName, "ist zu groß.")};
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.problem != ReadProblem::None)
         return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
-    // The file may have grown since it was looked at; the limit holds for what is read.
-    const QByteArray data = file.read(maxHelpFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, aboutFile(fileName, "kann nicht gelesen werden.")};
-    if (data.size() > maxHelpFileSize)
-        return {{}, aboutFile(fileName, "ist zu groß.")};
+    const QByteArray &data = file.bytes;
     QStringDecoder decode(QStringDecoder::Utf8);
     const QString text = decode(data);
     if (text.trimmed().isEmpty())

@@ -1,6 +1,12 @@
 // The help window: one for the whole program, beside its owner, showing a help file at a topic.
 #include "platform/help/helpViewer.h"
 
+#include "platform/announcer.h"
+#include "platform/fonts.h"
+#include "platform/helpFile.h"
+#include "platform/placement.h"
+#include "platform/regularFile.h"
+#include "platform/windowKeys.h"
 #include "platform/access/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/desktop/placement.h"
@@ -10,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QLabel>
@@ -65,12 +70,10 @@ public:
         else
             return refused;
         const QFileInfo info(QDir(searchPaths().value(0)), path);
-        if (path.isEmpty() || !info.isFile() || info.size() > maxHelpFileSize)
+        if (path.isEmpty())
             return refused;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return refused;
-        return file.read(maxHelpFileSize);
+        const RegularFile file = readRegularFile(info.filePath(), maxHelpFileSize);
+        return file.problem == ReadProblem::None ? QVariant(file.bytes) : refused;
     }
 };
 

@@ -1,12 +1,13 @@
 // Strict reading of Windows bitmap files: the headers are checked before Qt decodes the pixels.
 #include "platform/pictures/bitmap.h"
 
+#include "platform/errors.h"
+#include "platform/regularFile.h"
 #include "platform/core/errors.h"
 #include "platform/pictures/bitmapHeaders.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -183,9 +184,9 @@ void Bitmap::loadFromFile(const QString &fileName)
 
 void Bitmap::loadFromFile(const QString &fileName, const QSize &shown)
 {
-    QFile file(fileName);
+    QFile file;
     // Only a regular file is opened: a folder holds no picture, and a pipe or device could block.
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file, fileName) != ReadProblem::None)
         throw cannotOpen(fileName);
     const QByteArray head = file.read(fileHeaderSize + largestInfoHeader + largestPalette);
     const std::optional<Layout> layout = readLayout(head, file.size());

@@ -1,11 +1,11 @@
 // Wave playback through SDL: one audio device in a fixed format, fed through SDL's audio queue.
 #include "platform/sound/wavePlayer.h"
 
+#include "platform/regularFile.h"
+#include "platform/tick.h"
+#include "platform/waveDecoder.h"
 #include "platform/core/tick.h"
 #include "platform/sound/waveDecoder.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <SDL.h>
 
@@ -28,13 +28,10 @@ using Samples = WaveSamples;
 
 std::optional<Samples> loadSamples(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() > maxWaveFileBytes)
+    const RegularFile file = readRegularFile(fileName, maxWaveFileBytes);
+    if (file.problem != ReadProblem::None)
         return {};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decodeWave(file.read(maxWaveFileBytes + 1));
+    return decodeWave(file.bytes);
 }
 
 // The one output device, opened on first use and kept until the program ends, since reopening

@@ -4,6 +4,7 @@
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
+#include "tests/support/fileFaults.h"
 #include "tests/support/workFolder.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +157,99 @@ TEST_F(MazeFiles, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {"alt.labyrinth"})
         << "no half-written file is left beside it";
     EXPECT_TRUE(maze()->Modified()) << "the edit is still unsaved";
+}
+
+// As found: "Speichern unter …" onto a full disk showed nothing, left a file of 0 bytes and
+// counted as done, so that the end asked no more about the edits; a read-only file was blamed on
+// the folder.
+TEST_F(MazeFiles, ASaveThatFailsNamesTheCauseKeepsTheOldFileAndTheEditsUnsaved)
+{
+    struct Case
+    {
+        const char *what;
+        bool full;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"disk full", true, QStringLiteral("Der Datenträger ist voll")},
+        {"read-only file", false,
+         QStringLiteral("Die Datei »old.labyrinth« ist schreibgeschützt.")},
+    };
+    chooseMaze();
+    maze()->EditAction->trigger();
+    maze()->Editor->SetCellTo(6, 9, ckWall);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        const QString path = disk.path(QStringLiteral("old.labyrinth"));
+        const QByteArray old = "Torvelin-Labyrinth 1\nS.A\n";
+        writeFile(path, old);
+        if (c.full)
+            disk.fill();
+        else
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+        QString told;
+        userActions::answerMessageBox(QStringLiteral("OK"),
+                                      [&](QMessageBox *box) { told = box->text(); });
+        {
+            // Root may write a read-only file; a user may not.
+            std::optional<AsOtherUser> user;
+            if (!c.full)
+                user.emplace();
+            // As "Speichern unter …" does once the dialog has asked about replacing the file.
+            EXPECT_FALSE(maze()->SaveFile(path));
+        }
+        EXPECT_TRUE(told.contains(QStringLiteral("»old.labyrinth« speichern")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(c.cause)) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Ordner"))) << told.toStdString();
+        EXPECT_EQ(contentOf(path), old);
+        EXPECT_TRUE(maze()->Modified()) << "the edit is still unsaved";
+    }
+    QStringList questions;
+    userActions::answerMessageBox(QStringLiteral("Ja"), [&](QMessageBox *) {
+        userActions::answerMessageBox(QStringLiteral("Nein"),
+                                      [&](QMessageBox *second) { questions << second->text(); });
+    });
+    bool canClose = true;
+    window->FormCloseQuery(window.get(), canClose);
+    EXPECT_FALSE(canClose) << "the end asks about the edits";
+    EXPECT_EQ(questions.size(), 1);
+}
+
+// As found: a named pipe opened as a maze, by "Öffnen …" or on the command line, blocked the
+// program in open() until a writer came.
+TEST_F(MazeFiles, APipeIsRefusedAtOnceAndTheBoardStays)
+{
+    const QString pipe = folder.filePath(QStringLiteral("x.labyrinth"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeRelease release(pipe, 5000);
+    QStringList told;
+    const auto tell = [&](QMessageBox *box) { told << box->text(); };
+
+    userActions::answerMessageBox(QStringLiteral("OK"), tell);
+    maze()->OpenAtStart(pipe);
+    answerAbout();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ActiveDemo == dmMaze && !told.isEmpty(); }));
+    const QString before = boardText();
+    userActions::answerMessageBox(QStringLiteral("OK"), tell);
+    answerFileDialog(pipe);
+    maze()->OpenAction->trigger();
+
+    ASSERT_EQ(told.size(), 2);
+    for (const QString &text : std::as_const(told)) {
+        EXPECT_EQ(text,
+                  QStringLiteral("»x.labyrinth« lässt sich nicht als Labyrinth öffnen.\n\n"
+                                 "Das ist keine gewöhnliche Datei, sondern ein Ordner, eine "
+                                 "Pipe oder ein Gerät."));
+    }
+    EXPECT_FALSE(release.released()) << "the program waited on the pipe";
+    EXPECT_EQ(boardText(), before);
+    EXPECT_FALSE(maze()->InUse());
 }
 
 TEST_F(MazeFiles, AMazeWithoutStartIsNotSaved)

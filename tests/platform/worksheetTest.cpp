@@ -2,6 +2,8 @@
 // printed on one page of a PDF.
 #include "platform/desktop/worksheet.h"
 
+#include "tests/support/fileFaults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +31,20 @@ QPixmap filled(QSize size, const QColor &colour)
 QImage twoParts()
 {
     return platform::pictureOf({filled({40, 30}, Qt::red), filled({20, 50}, Qt::blue)});
+}
+
+// Pixels that no coding makes small: saved, well over 16 KB.
+QImage noisy()
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.setPixel(x, y, seed >> 8);
+        }
+    }
+    return picture;
 }
 
 // A folder no one may write into, not even root; false where the system cannot make one.
@@ -155,6 +172,64 @@ TEST(Worksheet, AnUnusablePrinterIsToldInGerman)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/nicht/vorhanden/Ablauf.pdf"));
-    EXPECT_TRUE(
-        platform::printOnOnePage(twoParts(), printer).startsWith(QStringLiteral("Der Drucker")));
+    EXPECT_EQ(platform::printOnOnePage(twoParts(), printer),
+              QStringLiteral("Der Druck in die Datei »/nicht/vorhanden/Ablauf.pdf« ist nicht "
+                             "gespeichert.\nDen Ordner »/nicht/vorhanden« gibt es nicht.\nEine "
+                             "schon vorhandene Datei dieses Namens ist unverändert."));
+}
+
+// As found: a 27 KB picture replaced by a cut one with 16 KB left, silently; a read-only file
+// blamed on a full disk. The PDF that printing into a file writes is saved the same way.
+TEST(Worksheet, AFullDiskOrAReadOnlyFileIsNamedAndTheOldFileStays)
+{
+    using Save = std::function<QString(const QString &)>;
+    const Save png = [](const QString &file) { return platform::savePng(noisy(), file); };
+    const Save pdf = [](const QString &file) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return platform::printOnOnePage(noisy(), printer);
+    };
+    struct Case
+    {
+        const char *what;
+        Save save;
+        bool full;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"picture, disk full", png, true, QStringLiteral("Der Datenträger ist voll")},
+        {"picture, read-only file", png, false, QStringLiteral("ist schreibgeschützt")},
+        {"PDF, disk full", pdf, true, QStringLiteral("Der Datenträger ist voll")},
+        {"PDF, read-only file", pdf, false, QStringLiteral("ist schreibgeschützt")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        const QString file = disk.path(QStringLiteral("Blatt"));
+        // Larger than what is left free, and than any of the new files.
+        const QByteArray old = QByteArray("das alte Blatt ").repeated(1800);
+        {
+            QFile oldFile(file);
+            ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+            oldFile.write(old);
+        }
+        QString message;
+        if (c.full) {
+            disk.fill(16 * 1024);
+            message = c.save(file);
+        } else {
+            chmod(QFile::encodeName(file).constData(), 0444);
+            const AsOtherUser user;
+            message = c.save(file);
+        }
+        EXPECT_TRUE(message.contains(c.cause)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Ordner"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("unverändert"))) << message.toStdString();
+        QFile oldFile(file);
+        ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(oldFile.readAll(), old);
+    }
 }
