@@ -1,7 +1,7 @@
 // Reading and writing the maze file; no window, so that the fuzz target reads with it alone.
 #include "pfadkunde/mazeFile.h"
 
-#include "platform/quotedText.h"
+#include "platform/boxes/quotedText.h"
 
 #include <optional>
 #include <string>

@@ -1,14 +1,10 @@
 // Each widget keeps what it had at 100 % in properties, so that every step scales from there.
 #include "platform/desktop/textZoom.h"
 
-#include "platform/announcer.h"
-#include "platform/placement.h"
-#include "platform/settings.h"
-#include "platform/windowKeys.h"
-#include "platform/windowZoom.h"
 #include "platform/access/announcer.h"
 #include "platform/desktop/placement.h"
 #include "platform/desktop/windowZoom.h"
+#include "platform/files/settings.h"
 #include "platform/keys/windowKeys.h"
 
 #include <QAction>

@@ -2,14 +2,10 @@
 // clicks and keys on to the controls; at 100 % the content is the form's own again.
 #include "platform/desktop/windowZoom.h"
 
-#include "platform/announcer.h"
-#include "platform/form.h"
-#include "platform/placement.h"
-#include "platform/settings.h"
-#include "platform/windowKeys.h"
 #include "platform/access/announcer.h"
 #include "platform/controls/form.h"
 #include "platform/desktop/placement.h"
+#include "platform/files/settings.h"
 #include "platform/keys/windowKeys.h"
 
 #include <QAction>

@@ -1,10 +1,9 @@
 // Pictures of the windows for worksheets: composed once, then written safely or printed.
 #include "platform/desktop/worksheet.h"
 
-#include "platform/messageBox.h"
-#include "platform/quotedText.h"
-#include "platform/savedFile.h"
 #include "platform/boxes/messageBox.h"
+#include "platform/boxes/quotedText.h"
+#include "platform/files/savedFile.h"
 
 #include <QBuffer>
 #include <QDir>

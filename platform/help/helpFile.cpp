@@ -1,7 +1,7 @@
 // The checks a help file passes before the viewer lays it out.
 #include "platform/help/helpFile.h"
 
-#include "platform/regularFile.h"
+#include "platform/files/regularFile.h"
 
 #include <QStringDecoder>
 #include <QTextBlock>

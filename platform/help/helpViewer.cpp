@@ -1,15 +1,10 @@
 // The help window: one for the whole program, beside its owner, showing a help file at a topic.
 #include "platform/help/helpViewer.h"
 
-#include "platform/announcer.h"
-#include "platform/fonts.h"
-#include "platform/helpFile.h"
-#include "platform/placement.h"
-#include "platform/regularFile.h"
-#include "platform/windowKeys.h"
 #include "platform/access/announcer.h"
 #include "platform/controls/fonts.h"
 #include "platform/desktop/placement.h"
+#include "platform/files/regularFile.h"
 #include "platform/help/helpFile.h"
 #include "platform/keys/windowKeys.h"
 

@@ -1,9 +1,8 @@
 // Strict reading of Windows bitmap files: the headers are checked before Qt decodes the pixels.
 #include "platform/pictures/bitmap.h"
 
-#include "platform/errors.h"
-#include "platform/regularFile.h"
 #include "platform/core/errors.h"
+#include "platform/files/regularFile.h"
 #include "platform/pictures/bitmapHeaders.h"
 
 #include <QBuffer>

@@ -1,10 +1,8 @@
 // Wave playback through SDL: one audio device in a fixed format, fed through SDL's audio queue.
 #include "platform/sound/wavePlayer.h"
 
-#include "platform/regularFile.h"
-#include "platform/tick.h"
-#include "platform/waveDecoder.h"
 #include "platform/core/tick.h"
+#include "platform/files/regularFile.h"
 #include "platform/sound/waveDecoder.h"
 
 #include <SDL.h>

@@ -1,9 +1,9 @@
 // The user's files: saved whole or not at all with the real cause in German, read only when
 // regular and never waited on, and settings that a pipe in their place cannot hold up.
-#include "platform/quotedText.h"
-#include "platform/regularFile.h"
-#include "platform/savedFile.h"
-#include "platform/settings.h"
+#include "platform/boxes/quotedText.h"
+#include "platform/files/regularFile.h"
+#include "platform/files/savedFile.h"
+#include "platform/files/settings.h"
 #include "tests/support/fileFaults.h"
 #include "tests/support/workFolder.h"
 

@@ -1,7 +1,7 @@
 // The one save of the programs, on POSIX calls: each result is checked, each cause told apart.
-#include "platform/savedFile.h"
+#include "platform/files/savedFile.h"
 
-#include "platform/quotedText.h"
+#include "platform/boxes/quotedText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Settings through QSettings, once each file it would read has been looked at without reading it.
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Regular files opened without blocking: stat first, then open non-blocking and look again.
-#include "platform/regularFile.h"
+#include "platform/files/regularFile.h"
 
 #include <QFile>
 
