@@ -1,6 +1,6 @@
 // The backtracking run through the real window: the walk, its pauses, the stop at the exit, the
 // end.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/bitButton.h"
 #include "platform/image.h"

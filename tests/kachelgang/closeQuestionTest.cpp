@@ -1,6 +1,6 @@
 // The close question: every way of closing asks it, and a Yes during a run ends the program after
 // it.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/application.h"
 #include "platform/bitButton.h"

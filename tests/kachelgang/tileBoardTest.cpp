@@ -1,11 +1,11 @@
 // The tile board through the real window: the stored maze, its drawing, marking and the tiles'
 // size.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/bitButton.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "platform/bitButton.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

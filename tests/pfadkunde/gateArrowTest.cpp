@@ -1,5 +1,5 @@
 // The gate's arrow sits in the middle of the gate, drawn from the real symbol font or its stand-in.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/fonts.h"
 #include "platform/panel.h"

@@ -1,6 +1,6 @@
 // The maze editor by mouse and by keys: the palette's kinds, one start, the whole-board actions,
 // what a screen reader hears, and a run on the edited maze.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"

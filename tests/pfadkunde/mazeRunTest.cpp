@@ -1,5 +1,5 @@
 // The whole maze run through the real window: the trail, the four exits, the sounds, the end state.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/panel.h"
 #include "platform/speedButton.h"

@@ -1,6 +1,6 @@
 // F5, Esc and F1 act exactly as a click on the start, stop and help buttons, and only while that
 // button is usable: never during a run, never behind a modal box.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/helpViewer.h"
 #include "tests/support/testClock.h"

@@ -2,8 +2,8 @@
 #include "tests/support/closeDuringRun.h"
 #include "platform/bitButton.h"
 #include "platform/label.h"
-#include "tests/kachelgang/kachelgangFixture.h"
 #include "tests/support/clickWhenShown.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 #include "tests/support/testClock.h"
 
 #include <QPushButton>

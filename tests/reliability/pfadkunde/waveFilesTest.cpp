@@ -2,8 +2,8 @@
 // than the good sound plays.
 #include "platform/helpViewer.h"
 #include "platform/wavePlayer.h"
-#include "tests/pfadkunde/pfadkundeProgram.h"
 #include "tests/support/clickWhenShown.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 #include "tests/support/processMemory.h"
 #include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
