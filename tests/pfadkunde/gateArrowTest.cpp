@@ -3,8 +3,8 @@
 
 #include "platform/fonts.h"
 #include "platform/panel.h"
+#include "tests/support/clickWhenShown.h"
 #include "tests/support/renamedFont.h"
-#include "tests/support/userActions.h"
 
 #include <QImage>
 
@@ -46,14 +46,11 @@ TEST_F(GateArrow, IsCentredWithTheRealFontAndWithItsStandIn)
         ASSERT_EQ(platform::hasRealSymbolFont(), realFont);
 
         QImage shown;
-        userActions::repeatUntil([&] {
-            if (!window->panTor->isVisible())
-                return false;
-            shown = window->panTor->grab().toImage();
-            userActions::click(window->panTor);
-            return true;
-        });
-        window->WaitAtGate(QStringLiteral("Halt"), QString());
+        {
+            const ClickWhenShown gate(window->panTor,
+                                      [&] { shown = window->panTor->grab().toImage(); });
+            window->WaitAtGate(QStringLiteral("Halt"), QString());
+        }
 
         ASSERT_EQ(shown.size(), QSize(120, 25));
         const QRect ink = inkBox(shown, 2);

@@ -63,18 +63,7 @@ protected:
                 result.greatestTrail = std::max(result.greatestTrail, int(marked.size()));
             });
         PauseMs = 0;
-        bool done = false;
-        userActions::repeatUntil(
-            [&] {
-                if (window->panTor->isVisible()) {
-                    ++result.stops;
-                    userActions::click(window->panTor);
-                }
-                return done;
-            },
-            1);
-        userActions::click(window->btnGreen);
-        done = true;
+        runOpeningGates([&] { ++result.stops; });
         result.calls = window->Ablauf->model().counters().calls;
         EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
         EXPECT_FALSE(window->btnGreen->isEnabled());
