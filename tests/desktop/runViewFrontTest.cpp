@@ -48,11 +48,13 @@ TEST_F(UnderWindowManager, F2DuringARunBringsAblaufToTheFrontAndLeavesTheKeyboar
     ASSERT_TRUE(waitUntil([&] { return session().activeWindow() == user.mainWindow(); }));
     // The maze from the keyboard: Alt+A opens "Auswahl", Enter takes its first entry; then F5.
     session().chord({XK_Alt_L, XK_a});
-    sleepMs(300);
+    const XWindow menu = session().waitForWindow(
+        program->pid(), [&](XWindow w) { return session().isOverrideRedirect(w); });
+    ASSERT_NE(menu, 0u) << "Alt+A opened no menu";
     session().chord({XK_Return});
-    sleepMs(300);
+    ASSERT_TRUE(waitUntil([&] { return user.startEnabled(); })) << "Enter chose no maze";
     session().chord({XK_F5});
-    sleepMs(300);
+    ASSERT_TRUE(waitUntil([&] { return !user.startEnabled(); })) << "F5 started no run";
     // On this 1024 x 768 screen "Ablauf" has no room beside the program and lies over it.
     session().chord({XK_F2});
     const XWindow view = windowTitled(*program, QStringLiteral("Ablauf"));

@@ -1,6 +1,7 @@
 // The classroom's screens: on a projector, a school laptop and a full-HD screen, at display scale
 // 1 and 1.5 and with a panel, the board, "Ablauf" and the help lie on the free area side by side,
 // as the window manager frames them, and "Ablauf" is no smaller than its controls need.
+#include "tests/desktop/support/desktopWaits.h"
 #include "tests/desktop/support/runningProgram.h"
 #include "tests/desktop/support/xSession.h"
 
@@ -10,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
-#include <thread>
 
 void PrintTo(const QRect &r, std::ostream *out)
 {
@@ -38,11 +37,6 @@ const Screen screens[] = {
     {"1920 x 1080 at scale 1.5", {1920, 1080}, 144, 0},
     {"1920 x 1080 at scale 1.5 with a panel", {1920, 1080}, 144, 48},
 };
-
-void sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 class Desktop
 {

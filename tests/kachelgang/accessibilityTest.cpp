@@ -1,6 +1,6 @@
 // What a screen reader gets from the backtracking demo: named controls, the picture as a table of
 // named tiles that follows what is drawn, and the status line.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"

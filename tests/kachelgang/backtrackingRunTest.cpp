@@ -1,7 +1,11 @@
 // The backtracking run through the real window: the walk, its pauses, the stop at the exit, the
 // end.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/support/clickWhenShown.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -9,8 +13,8 @@
 #include "tests/support/userActions.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTest>
 
 #include <map>
 #include <vector>
@@ -113,36 +117,23 @@ TEST_F(BacktrackingRun, WalksEveryReachableCellOnceAndStopsOnceAtTheExit)
     };
 
     std::vector<StopSeen> stops;
-    QElapsedTimer stoppedFor;
-    bool done = false;
-    bool answered = false; // Weiter was clicked and the run has not yet hidden it again
-    userActions::repeatUntil([&] {
-        if (!window->btnWeiter->isVisible())
-            answered = false;
-        if (window->btnWeiter->isVisible() && !stoppedFor.isValid() && !answered) {
-            stoppedFor.start();
-            StopSeen stop;
-            stop.pauses = clock.idleCount();
-            stop.entered = watcher.timesEntered.size();
-            stop.route = watcher.route;
-            stop.markedOnScreen = shownCells(tiMark);
-            stop.label = window->Anzeigefeld->caption();
-            stop.weiterShown = window->btnWeiter->isVisible();
-            stop.startEnabled = window->btnStart->isEnabled();
-            stop.beendenEnabled = window->btnBeenden->isEnabled();
-            stops.push_back(stop);
-        } else if (stoppedFor.isValid() && stoppedFor.elapsed() > 60) {
-            // Only Weiter lets the run go on: until then no pause has passed.
-            stops.back().stoodStill
-                = clock.idleCount() == stops.back().pauses && window->btnWeiter->isVisible();
-            stoppedFor.invalidate();
-            answered = true;
-            userActions::click(window->btnWeiter);
-        }
-        return done;
+    const ClickWhenShown weiter(window->btnWeiter, [&] {
+        StopSeen stop;
+        stop.pauses = clock.idleCount();
+        stop.entered = watcher.timesEntered.size();
+        stop.route = watcher.route;
+        stop.markedOnScreen = shownCells(tiMark);
+        stop.label = window->Anzeigefeld->caption();
+        stop.weiterShown = window->btnWeiter->isVisible();
+        stop.startEnabled = window->btnStart->isEnabled();
+        stop.beendenEnabled = window->btnBeenden->isEnabled();
+        // Only Weiter lets the run go on: until then no pause passes.
+        stop.stoodStill = !QTest::qWaitFor(
+            [&] { return clock.idleCount() != stop.pauses || !window->btnWeiter->isVisible(); },
+            60);
+        stops.push_back(stop);
     });
     userActions::click(window->btnStart);
-    done = true;
 
     EXPECT_TRUE(watcher.faults.empty()) << watcher.faults.front();
     EXPECT_EQ(clock.idleCount(), 234);

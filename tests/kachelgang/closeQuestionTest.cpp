@@ -1,7 +1,11 @@
 // The close question: every way of closing asks it, and a Yes during a run ends the program after
 // it.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
+#include "platform/application.h"
+#include "platform/bitButton.h"
+#include "platform/label.h"
+#include "tests/support/clickWhenShown.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
@@ -15,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -60,17 +65,7 @@ protected:
     // Clicks Weiter whenever the run stops at the exit, and counts the stops.
     void passTheStop()
     {
-        userActions::repeatUntil([this] {
-            // The timer may fire again before the run has hidden Weiter: one stop, one count.
-            if (!window->btnWeiter->isVisible())
-                weiterClicked = false;
-            else if (!weiterClicked) {
-                weiterClicked = true;
-                ++stops;
-                userActions::click(window->btnWeiter);
-            }
-            return false;
-        });
+        weiter.emplace(window->btnWeiter, [this] { ++stops; });
     }
 
     // Asks the window to close, as its close box, its system menu or Alt+F4 do, and answers.
@@ -88,7 +83,7 @@ protected:
 
     TestClock clock;
     int stops = 0;
-    bool weiterClicked = false;
+    std::optional<ClickWhenShown> weiter;
     int boxes = 0;
     int pausesWhileAsked = -1;
 };

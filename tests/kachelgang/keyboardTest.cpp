@@ -1,6 +1,6 @@
 // The backtracking demo from the keyboard alone: Tab to a button, Space or Enter to press it,
 // from the start through the stop at the exit to the close question's Yes.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"

@@ -1,7 +1,11 @@
 // The tile board through the real window: the stored maze, its drawing, marking and the tiles'
 // size.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"

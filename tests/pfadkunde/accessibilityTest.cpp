@@ -1,7 +1,6 @@
 // What a screen reader gets from the tutorial demo: the names of its controls, the kinds of the
 // board's cells and the messages the message line announces.
-#include "tests/pfadkunde/pfadkundeFixture.h"
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/uAbout.h"
 #include "platform/controls/label.h"
@@ -36,9 +35,8 @@ void pressByTool(QWidget *control)
 
 TEST_F(Accessibility, EveryControlOfBothWindowsHasAName)
 {
-    TfrmAbout about(window.get());
     EXPECT_EQ(accessibleTree::unnamedControls(window.get()), QStringList());
-    EXPECT_EQ(accessibleTree::unnamedControls(&about), QStringList());
+    EXPECT_EQ(accessibleTree::unnamedControls(about.get()), QStringList());
 
     struct Case
     {

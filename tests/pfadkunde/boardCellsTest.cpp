@@ -1,5 +1,5 @@
 // The board operations: range rule, reading back, stored layouts, the grid as the model.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/grid/symbolGrid.h"
 

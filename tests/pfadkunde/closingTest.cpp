@@ -1,5 +1,5 @@
 // The close question: No keeps everything, Yes ends the program at once or right after the run.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/core/application.h"
 #include "tests/support/testClock.h"

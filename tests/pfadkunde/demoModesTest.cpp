@@ -1,5 +1,5 @@
 // The window's states and every change between them, the menus, the help topics and resizing.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"

@@ -1,10 +1,12 @@
 // The gate's arrow sits in the middle of the gate, drawn from the real symbol font or its stand-in.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
+#include "platform/fonts.h"
+#include "platform/panel.h"
+#include "tests/support/clickWhenShown.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/panel.h"
 #include "tests/support/renamedFont.h"
-#include "tests/support/userActions.h"
 
 #include <QImage>
 
@@ -46,14 +48,11 @@ TEST_F(GateArrow, IsCentredWithTheRealFontAndWithItsStandIn)
         ASSERT_EQ(platform::hasRealSymbolFont(), realFont);
 
         QImage shown;
-        userActions::repeatUntil([&] {
-            if (!window->panTor->isVisible())
-                return false;
-            shown = window->panTor->grab().toImage();
-            userActions::click(window->panTor);
-            return true;
-        });
-        window->WaitAtGate(QStringLiteral("Halt"), QString());
+        {
+            const ClickWhenShown gate(window->panTor,
+                                      [&] { shown = window->panTor->grab().toImage(); });
+            window->WaitAtGate(QStringLiteral("Halt"), QString());
+        }
 
         ASSERT_EQ(shown.size(), QSize(120, 25));
         const QRect ink = inkBox(shown, 2);

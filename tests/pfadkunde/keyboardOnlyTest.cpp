@@ -1,6 +1,6 @@
 // The tutorial demo from the keyboard alone: from the About box at the start through a whole maze
 // run and a queens run for four back to the title, without a single mouse event.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "tests/support/mouseWatch.h"
 #include "tests/support/testClock.h"

@@ -1,6 +1,6 @@
 // The maze editor by mouse and by keys: the palette's kinds, one start, the whole-board actions,
 // what a screen reader hears, and a run on the edited maze.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
@@ -8,7 +8,7 @@
 #include "runview/model/lookBack.h"
 #include "runview/window/runView.h"
 #include "runview/window/runWindow.h"
-#include "tests/runview/shownView.h"
+#include "tests/support/shownView.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/testClock.h"
 

@@ -1,6 +1,6 @@
 // Opening and saving own mazes through the file dialog, the command line, failed saves and bad
 // files, and the question before unsaved edits are lost.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"

@@ -1,5 +1,5 @@
 // The whole maze run through the real window: the trail, the four exits, the sounds, the end state.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/panel.h"
 #include "platform/controls/speedButton.h"
@@ -116,17 +116,10 @@ TEST_F(MazeRun, FindsTheFourExitsAndEndsWithTheFinishSymbol)
                      });
 
     std::vector<Stop> stops;
-    bool done = false;
-    userActions::repeatUntil([&] {
-        if (window->panTor->isVisible()) {
-            stops.push_back({watcher.exitAtTip(), int(watcher.trail.size()), clock.idleCount(),
-                             int(watcher.timesMarked.size())});
-            userActions::click(window->panTor);
-        }
-        return done;
+    runOpeningGates([&] {
+        stops.push_back({watcher.exitAtTip(), int(watcher.trail.size()), clock.idleCount(),
+                         int(watcher.timesMarked.size())});
     });
-    userActions::click(window->btnGreen);
-    done = true;
 
     const std::vector<Cell> exits = {{12, 20}, {12, 5}, {7, 1}, {1, 6}};
     const int marked[] = {62, 39, 32, 27};
@@ -194,12 +187,7 @@ TEST_F(MazeRun, SliderMovedDuringAPauseChangesOnlyTheFollowingPauses)
         }
     };
     window->HM11Click(window.get());
-    userActions::repeatUntil([&] {
-        if (window->panTor->isVisible())
-            userActions::click(window->panTor);
-        return window->btnRed->isEnabled();
-    });
-    userActions::click(window->btnGreen);
+    runOpeningGates();
     ASSERT_GE(lengths.size(), 3u);
     EXPECT_EQ(lengths[0], 101u);
     EXPECT_EQ(lengths[1], 201u);
@@ -214,14 +202,10 @@ TEST_F(MazeRun, ButtonsAreDisabledWhileTheRunWaits)
     EXPECT_TRUE(window->btnGreen->isEnabled());
     EXPECT_TRUE(window->btnRed->isEnabled());
     int gates = 0;
-    userActions::repeatUntil([&] {
-        if (!window->panTor->isVisible())
-            return false;
+    runOpeningGates([&] {
         EXPECT_FALSE(window->btnGreen->isEnabled());
         EXPECT_FALSE(window->btnRed->isEnabled());
-        userActions::click(window->panTor);
-        return ++gates == 4;
+        ++gates;
     });
-    userActions::click(window->btnGreen);
     EXPECT_EQ(gates, 4);
 }

@@ -1,6 +1,6 @@
 // The search on mazes of the user's own: each shipped maze, a maze open to the board's edge, one
 // without a start, and an open hall, each to its normal end.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
@@ -51,30 +51,19 @@ protected:
     {
         TestClock clock;
         RunResult result;
-        std::set<std::pair<int, int>> trail;
+        std::set<std::pair<int, int>> marked;
         // The watch ends with this run.
         QObject watch;
         QObject::connect(
             window->Anzeigefeld, &platform::SymbolGrid::cellChanged, &watch, [&](int col, int row) {
                 if (window->CellIs(row, col, ckMark))
-                    trail.insert({row, col});
+                    marked.insert({row, col});
                 else
-                    trail.erase({row, col});
-                result.greatestTrail = std::max(result.greatestTrail, int(trail.size()));
+                    marked.erase({row, col});
+                result.greatestTrail = std::max(result.greatestTrail, int(marked.size()));
             });
         PauseMs = 0;
-        bool done = false;
-        userActions::repeatUntil(
-            [&] {
-                if (window->panTor->isVisible()) {
-                    ++result.stops;
-                    userActions::click(window->panTor);
-                }
-                return done;
-            },
-            1);
-        userActions::click(window->btnGreen);
-        done = true;
+        runOpeningGates([&] { ++result.stops; });
         result.calls = window->Ablauf->model().counters().calls;
         EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Das Spiel wurde beendet ..."));
         EXPECT_FALSE(window->btnGreen->isEnabled());

@@ -1,5 +1,5 @@
 // The queens through the real window: the pick, every solution at its place, the messages, the end.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // The pause, the slider and its label, the gate's looks and click, and the button states.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"

@@ -1,5 +1,5 @@
 // Start-up through the real windows: the About box first, then the title screen; the box's layout.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/programPicture.h"
 #include "platform/boxes/messageBox.h"

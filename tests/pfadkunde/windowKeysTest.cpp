@@ -1,6 +1,6 @@
 // F5, Esc and F1 act exactly as a click on the start, stop and help buttons, and only while that
 // button is usable: never during a run, never behind a modal box.
-#include "tests/pfadkunde/pfadkundeProgram.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"
@@ -158,18 +158,11 @@ TEST_F(WindowKeys, NoKeyActsBehindTheAboutBoxOrTheCloseQuestion)
         return true;
     });
     // Should a key start the run behind the box, its gates would be counted here.
-    int gates = 0;
-    userActions::repeatUntil([&] {
-        if (window->panTor->isVisible()) {
-            ++gates;
-            userActions::click(window->panTor);
-        }
-        return false;
-    });
+    const ClickWhenShown gate(window->panTor);
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return !userActions::openMessageBox(); }));
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(gates, 0);
+    EXPECT_EQ(gate.clicks(), 0);
     EXPECT_EQ(clock.idleCount(), 0) << "no run made a pause";
     EXPECT_EQ(state(), states::mazeReady);
 }

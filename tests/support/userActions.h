@@ -11,7 +11,10 @@ class QMessageBox;
 
 namespace userActions {
 
-// Calls `action` every `intervalMs` milliseconds of real time until it returns true.
+// Calls `action` every `intervalMs` milliseconds of real time until it returns true: for a user
+// who acts from within a wait of the program (a run, a modal box, the main loop), where the test
+// itself cannot wait with QTest::qWaitFor. A user who only opens the gate or Weiter each time it
+// shows is a ClickWhenShown, which may wait there with QTest::qWaitFor.
 void repeatUntil(const std::function<bool()> &action, int intervalMs = 5);
 
 // Stops every action still pending; the test main calls it after each test.

@@ -49,6 +49,11 @@ void PfadkundeUser::start()
     m_session.click(m_main, client(52, 463));
 }
 
+bool PfadkundeUser::startEnabled() const
+{
+    return m_session.pixel(m_main, client(52, 463)) == QColor(16, 188, 16);
+}
+
 void PfadkundeUser::waitForFirstSound()
 {
     ASSERT_TRUE(waitUntil([&] { return m_program.hasAudioThread(); })) << "no sound began";

@@ -19,6 +19,8 @@ public:
     // end to 4000 ms.
     void setPause(bool longest);
     void start();
+    // The start button shows its green light: a demonstration is chosen and no run goes on.
+    bool startEnabled() const;
     void waitForFirstSound();
     bool gateShown() const;
     void waitForGate();

@@ -1,9 +1,11 @@
 // Pfadkunde's sounds missing or broken: the maze run goes on silently, and no stop lasts longer
 // than the good sound plays.
+#include "platform/helpViewer.h"
+#include "platform/wavePlayer.h"
 #include "platform/help/helpViewer.h"
 #include "platform/sound/wavePlayer.h"
-#include "tests/pfadkunde/pfadkundeProgram.h"
 #include "tests/support/clickWhenShown.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 #include "tests/support/processMemory.h"
 #include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"

@@ -1,6 +1,10 @@
 // "Vorhersagen" in Kachelgang: every question of the whole walk checked against the walk itself.
-#include "tests/runview/shownView.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
+#include "tests/support/shownView.h"
 
+#include "platform/cellNumbers.h"
+#include "platform/image.h"
+#include "runview/runView.h"
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/image.h"
 #include "platform/grid/cellNumbers.h"
@@ -12,22 +16,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
-class WalkPredictions : public testing::Test
+class WalkPredictions : public KachelgangWindow
 {
 protected:
-    void SetUp() override
-    {
-        std::memcpy(Board, StoredBoard, sizeof(Board));
-        window = std::make_unique<TfrmBacktr>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-    }
-
-    void TearDown() override { window.reset(); }
-
     static int openNeighbours(runview::Cell cell)
     {
         int open = 0;
@@ -35,8 +28,6 @@ protected:
             open += Board[cell.row + dr][cell.col + dc] == tiPath ? 1 : 0;
         return open;
     }
-
-    std::unique_ptr<TfrmBacktr> window;
 };
 
 TEST_F(WalkPredictions, EveryQuestionOfTheWholeWalkHasTheAnswerTheWalkGives)

@@ -1,8 +1,14 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
-#include "tests/runview/shownView.h"
 #include "tests/support/clickWhenShown.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
+#include "tests/support/shownView.h"
 
+#include "platform/bitButton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "runview/runView.h"
+#include "runview/timeline.h"
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
@@ -18,7 +24,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,23 +39,15 @@ struct Route
 
 } // namespace
 
-class WalkView : public testing::Test
+class WalkView : public KachelgangWindow
 {
 protected:
     void SetUp() override
     {
-        // Every walk starts on the stored maze, as a new launch of the program does.
-        std::memcpy(Board, StoredBoard, sizeof(Board));
-        window = std::make_unique<TfrmBacktr>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+        KachelgangWindow::SetUp();
         QObject::connect(window->Bildflaeche, &platform::Image::canvasDrawn, window.get(),
                          [this](const QRect &area) { noteDrawn(area); });
     }
-
-    void TearDown() override { window.reset(); }
-
-    runview::RunWindow *view() const { return window->Ablauf->window(); }
 
     void openView()
     {
@@ -83,7 +80,6 @@ protected:
     }
 
     std::vector<Route> route;
-    std::unique_ptr<TfrmBacktr> window;
 
 private:
     void noteDrawn(const QRect &area)

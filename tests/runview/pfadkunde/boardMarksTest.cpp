@@ -1,6 +1,6 @@
 // "Koordinaten" and the chosen call's outline on the maze board, and the worksheet picture of the
 // board and "Ablauf" saved with Ctrl+S.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/grid/cellMarks.h"
 #include "tests/support/testClock.h"
@@ -25,7 +25,7 @@ QCheckBox *coordinatesBox(runview::RunWindow *view)
 
 } // namespace
 
-using BoardMarks = PfadkundeView;
+using BoardMarks = PfadkundeWindow;
 
 TEST_F(BoardMarks, NumbersAsTheCallsReadThemAndTheChosenCallsCellOutlined)
 {

@@ -1,6 +1,6 @@
 // The page "Aufrufbaum" of the tutorial demo's runs: every call with its outcome, the call of the
 // moment selected with its path open, the drawing, and choosing a call by mouse and keyboard.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/listBox.h"
 #include "runview/model/callTree.h"
@@ -33,18 +33,9 @@ std::map<QString, int> outcomeCounts(const QStringList &lines)
 
 } // namespace
 
-class CallTreeView : public PfadkundeView
+class CallTreeView : public PfadkundeWindow
 {
 protected:
-    void pickQueens(int index)
-    {
-        window->HM12Click(window.get());
-        platform::ListBox *list = window->DamenAuswahl;
-        list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
-    }
-
     runview::CallTreePage *openTreePage()
     {
         openView();
@@ -101,6 +92,7 @@ TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsG
 
 TEST_F(CallTreeView, FourQueensMakeFifteenCallsEachWithTheQueenAboveIt)
 {
+    window->HM12Click(window.get());
     pickQueens(4);
     ASSERT_EQ(QueenCount, 4);
     runview::CallTreePage *page = openTreePage();
@@ -133,6 +125,7 @@ TEST_F(CallTreeView, FourQueensMakeFifteenCallsEachWithTheQueenAboveIt)
 
 TEST_F(CallTreeView, EightQueensMake1965CallsAnd92SolutionsInTheirOrder)
 {
+    window->HM12Click(window.get());
     pickQueens(0);
     ASSERT_EQ(QueenCount, 8);
     runview::CallTreePage *page = openTreePage();
@@ -201,6 +194,7 @@ TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereIt
 
 TEST_F(CallTreeView, OpenedAfterTheRunTheKeyboardStartsAtTheFirstCallWithoutMovingTheTimeline)
 {
+    window->HM12Click(window.get());
     pickQueens(4);
     runOpeningGates();
     runview::CallTreePage *page = openTreePage();

@@ -1,6 +1,6 @@
 // Looking back at the maze search in "Ablauf": every stop and a sample of the pauses shown again
 // as the live run showed them, the run held meanwhile, the keys, the replay and the limit.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/access/announcer.h"
 #include "platform/controls/trackBar.h"
@@ -22,12 +22,12 @@ constexpr int everyNthPause = 9;
 
 } // namespace
 
-class MazeLookBack : public PfadkundeView
+class MazeLookBack : public PfadkundeWindow
 {
 protected:
     void SetUp() override
     {
-        PfadkundeView::SetUp();
+        PfadkundeWindow::SetUp();
         window->HM11Click(window.get());
         openView();
     }

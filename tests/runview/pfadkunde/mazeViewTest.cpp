@@ -1,6 +1,6 @@
 // The maze search in the window "Ablauf": live at every pause and stop, its final figures, and
 // stepping.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "tests/support/testClock.h"
 
@@ -25,7 +25,7 @@ std::string where(const char *moment, int count)
 
 } // namespace
 
-class MazeView : public PfadkundeView
+class MazeView : public PfadkundeWindow
 {
 protected:
     // What must hold at every pause: the open calls begin with the trail, each turned towards
@@ -145,12 +145,12 @@ TEST_F(MazeView, ShowsTheOpenCallsAndCountersAtEveryPauseAndStop)
     EXPECT_EQ(shownView::counter(view(), QStringLiteral("Aufrufe bisher")), 433);
 }
 
-class MazeStepping : public PfadkundeView
+class MazeStepping : public PfadkundeWindow
 {
 protected:
     void SetUp() override
     {
-        PfadkundeView::SetUp();
+        PfadkundeWindow::SetUp();
         window->HM11Click(window.get());
         openView();
         shownView::steppingBox(view())->click();

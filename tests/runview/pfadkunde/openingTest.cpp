@@ -1,6 +1,6 @@
 // Opening the window "Ablauf" with F2 in every state of the main window, beside it, without
 // taking the focus from a run; its code as the help file gives it; what screen readers read.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/boxes/messageBox.h"
 #include "platform/controls/listBox.h"
@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
-using Opening = PfadkundeView;
+using Opening = PfadkundeWindow;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // "Vorhersagen" in the tutorial demo: every question of a whole run checked against the run
 // itself, answers by click and by key, the score, closing the window mid-question, and the gate.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/listBox.h"
 #include "platform/grid/cellNumbers.h"
@@ -19,20 +19,11 @@ using runview::Question;
 
 } // namespace
 
-class Predictions : public PfadkundeView
+class Predictions : public PfadkundeWindow
 {
 protected:
     runview::QuestionPanel *panel() const { return window->Ablauf->questionPanel(); }
     const std::optional<Question> &open() const { return window->Ablauf->predictions().open(); }
-
-    void pickQueens(int index)
-    {
-        window->HM12Click(window.get());
-        platform::ListBox *list = window->DamenAuswahl;
-        list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
-    }
 
     int openNeighbours(runview::Cell cell) const
     {
@@ -154,6 +145,7 @@ TEST_F(Predictions, EveryQuestionOfAWholeQueensRunHasTheAnswerTheRunGives)
     for (const int queens : {0, 4}) {
         SCOPED_TRACE(queens);
         window->btnRedClick(window.get());
+        window->HM12Click(window.get());
         pickQueens(queens);
         openView();
         questionLog::turnOn(*window->Ablauf, 1);
@@ -242,6 +234,7 @@ TEST_F(Predictions, AnswersByClickDigitAndLetterGetTheirVerdictAndTheScoreIsRead
 
 TEST_F(Predictions, TheQueensReasonNamesTheTakenColumnAndTheDiagonal)
 {
+    window->HM12Click(window.get());
     pickQueens(0);
     openView();
     questionLog::turnOn(*window->Ablauf, 1);

@@ -1,6 +1,6 @@
 // The queens in the window "Ablauf": the open calls and the three lists of markers at every
 // solution, and each run's final figures.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/listBox.h"
 #include "runview/window/markerRow.h"
@@ -27,17 +27,14 @@ std::set<int> takenOf(const runview::MarkerRow *row)
 
 } // namespace
 
-class QueensView : public PfadkundeView
+class QueensView : public PfadkundeWindow
 {
 protected:
     void pick(int index)
     {
         window->HM12Click(window.get());
-        platform::ListBox *list = window->DamenAuswahl;
-        list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
-        ASSERT_FALSE(list->isVisible());
+        pickQueens(index);
+        ASSERT_FALSE(window->DamenAuswahl->isVisible());
     }
 
     // The queens on the board's square, as row: column, rows and columns counted from 1.

@@ -1,6 +1,6 @@
 // The program's keys from the window "Ablauf": opened with F2 before a run, it has the keyboard,
 // and F5, Esc, F1, F2 and the gate's keys still act there; Space never switches stepping off.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/help/helpViewer.h"
 #include "tests/support/testClock.h"
@@ -21,7 +21,7 @@ void typeInView(runview::RunWindow *view, Qt::Key key)
 
 } // namespace
 
-using ViewKeys = PfadkundeView;
+using ViewKeys = PfadkundeWindow;
 
 TEST_F(ViewKeys, TheProgramsKeysActFromTheViewWhicheverOfItsControlsHasTheFocus)
 {

@@ -1,9 +1,9 @@
 // Reading the tile pictures and the window's picture for the tests of the backtracking demo.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "platform/controls/image.h"
 
-#include <QCoreApplication>
+#include <QTest>
 
 #include <cstring>
 
@@ -62,7 +62,7 @@ void KachelgangWindow::SetUp()
     tiles = tilePicturesOnDisk();
     window = std::make_unique<TfrmBacktr>();
     window->show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
 }
 
 int KachelgangWindow::shown(Cell cell) const

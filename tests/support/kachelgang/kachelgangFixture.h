@@ -1,7 +1,10 @@
-// A shown window of the backtracking demo as the program start leaves it, and reading its picture.
+// A shown window of the backtracking demo as the program start leaves it, and reading its picture:
+// the one fixture of every test of Kachelgang.
 #pragma once
 
 #include "kachelgang/uKachelgang.h"
+#include "runview/runView.h"
+#include "runview/runWindow.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -25,8 +28,12 @@ std::set<Cell> storedCells(std::int32_t tile);
 class KachelgangWindow : public testing::Test
 {
 protected:
+    // The window shown and active, with the tiles of the working directory read.
     void SetUp() override;
     void TearDown() override { window.reset(); }
+
+    // The window "Ablauf", once it has been made.
+    runview::RunWindow *view() const { return window->Ablauf->window(); }
 
     int shown(Cell cell) const;
     std::set<Cell> shownCells(std::int32_t tile) const;

@@ -1,5 +1,5 @@
 // Copies of the tiles in a temporary working folder, and a small writer of bitmap files.
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 
 const QStringList tileNames = {
     QStringLiteral("00.bmp"), QStringLiteral("01.bmp"), QStringLiteral("02.bmp"),
