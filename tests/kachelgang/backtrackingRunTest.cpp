@@ -2,13 +2,10 @@
 // end.
 #include "tests/support/kachelgang/kachelgangFixture.h"
 
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "tests/support/clickWhenShown.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "tests/support/clickWhenShown.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

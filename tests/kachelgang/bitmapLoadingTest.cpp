@@ -1,10 +1,7 @@
 // The platform's strict bitmap loading: the forms of bitmap it reads, and the files it refuses.
-#include "platform/bitmap.h"
-#include "platform/errors.h"
-#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/core/errors.h"
 #include "platform/pictures/bitmap.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

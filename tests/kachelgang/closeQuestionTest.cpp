@@ -2,13 +2,10 @@
 // it.
 #include "tests/support/kachelgang/kachelgangFixture.h"
 
-#include "platform/application.h"
-#include "platform/bitButton.h"
-#include "platform/label.h"
-#include "tests/support/clickWhenShown.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
+#include "tests/support/clickWhenShown.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 

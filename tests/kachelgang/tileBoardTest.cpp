@@ -2,14 +2,10 @@
 // size.
 #include "tests/support/kachelgang/kachelgangFixture.h"
 
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 
 #include <QPushButton>
 

@@ -1,15 +1,10 @@
 // A tile that cannot be loaded: the standard error box names it and the window opens unfinished.
 #include "kachelgang/uKachelgang.h"
-#include "platform/application.h"
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,9 @@
 // The gate's arrow sits in the middle of the gate, drawn from the real symbol font or its stand-in.
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
-#include "platform/fonts.h"
-#include "platform/panel.h"
-#include "tests/support/clickWhenShown.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/panel.h"
+#include "tests/support/clickWhenShown.h"
 #include "tests/support/renamedFont.h"
 
 #include <QImage>

@@ -8,8 +8,8 @@
 #include "runview/model/lookBack.h"
 #include "runview/window/runView.h"
 #include "runview/window/runWindow.h"
-#include "tests/support/shownView.h"
 #include "tests/support/announcementSpy.h"
+#include "tests/support/shownView.h"
 #include "tests/support/testClock.h"
 
 #include <QAction>

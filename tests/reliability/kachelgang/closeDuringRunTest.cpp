@@ -1,10 +1,7 @@
 // Closing Kachelgang while its walk stands at the exit or in a pause, with every mix of answers.
 #include "tests/support/closeDuringRun.h"
-#include "platform/bitButton.h"
-#include "platform/label.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
-#include "tests/kachelgang/kachelgangFixture.h"
 #include "tests/support/clickWhenShown.h"
 #include "tests/support/kachelgang/kachelgangFixture.h"
 #include "tests/support/testClock.h"

@@ -1,16 +1,11 @@
 // Each of Kachelgang's six tiles broken in each way a user can break it: one error box names the
 // file, the set-up stops, the window opens and closing still asks.
 #include "kachelgang/uKachelgang.h"
-#include "platform/application.h"
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
-#include "tests/kachelgang/tileFolder.h"
+#include "tests/support/kachelgang/tileFolder.h"
 #include "tests/support/processMemory.h"
 #include "tests/support/userActions.h"
 

@@ -1,8 +1,7 @@
 // A close request to Pfadkunde's main window while the modal About box is open: the question is
 // asked over the box, No leaves the box open, Yes ends the program.
-#include "platform/application.h"
-#include "tests/support/pfadkunde/pfadkundeFixture.h"
 #include "platform/core/application.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

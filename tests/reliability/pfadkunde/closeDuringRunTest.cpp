@@ -1,6 +1,5 @@
 // Closing Pfadkunde while a maze run waits in a pause or at the gate, with every mix of answers.
 #include "tests/support/closeDuringRun.h"
-#include "platform/application.h"
 #include "platform/core/application.h"
 #include "tests/support/clickWhenShown.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"

@@ -1,6 +1,5 @@
 // Pfadkunde's help file missing or broken: the help window says so in German, and the maze run
 // goes on.
-#include "platform/helpViewer.h"
 #include "platform/help/helpViewer.h"
 #include "tests/support/clickWhenShown.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"

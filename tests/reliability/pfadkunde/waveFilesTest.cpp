@@ -1,7 +1,5 @@
 // Pfadkunde's sounds missing or broken: the maze run goes on silently, and no stop lasts longer
 // than the good sound plays.
-#include "platform/helpViewer.h"
-#include "platform/wavePlayer.h"
 #include "platform/help/helpViewer.h"
 #include "platform/sound/wavePlayer.h"
 #include "tests/support/clickWhenShown.h"

@@ -2,9 +2,6 @@
 #include "tests/support/kachelgang/kachelgangFixture.h"
 #include "tests/support/shownView.h"
 
-#include "platform/cellNumbers.h"
-#include "platform/image.h"
-#include "runview/runView.h"
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/image.h"
 #include "platform/grid/cellNumbers.h"

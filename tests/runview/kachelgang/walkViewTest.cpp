@@ -4,11 +4,6 @@
 #include "tests/support/kachelgang/kachelgangFixture.h"
 #include "tests/support/shownView.h"
 
-#include "platform/bitButton.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "runview/runView.h"
-#include "runview/timeline.h"
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kachelgang/uKachelgang.h"
-#include "runview/runView.h"
-#include "runview/runWindow.h"
+#include "runview/window/runView.h"
+#include "runview/window/runWindow.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
