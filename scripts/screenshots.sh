@@ -4,14 +4,15 @@
 # Usage: scripts/screenshots.sh [--out DIR] [--screen WxH]
 #   --out DIR     writes the pictures to DIR instead of docs/screenshots
 #   --screen WxH  the screen of every picture that has no size of its own (default 1600x1300);
-#                 the pictures named after a screen size are always made on that size
+#                 the pictures named after a screen size are always made on that size;
+#                 pfadkunde-ausgang-skala2 needs at least 1280x1024 and is left out below
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/docs/screenshots"
 screen=1600x1300
 
-usage() { sed -n '4,7s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '4,8s/^# \{0,1\}//p' "$0"; }
 while [ $# -gt 0 ]; do
     case $1 in
         --out) [ $# -ge 2 ] || { usage >&2; exit 2; }; out=$2; shift 2 ;;
@@ -413,7 +414,12 @@ pictures_on_main_screen() {
     shot "$w" kachelgang-ausgang 0.5
     end_program
 
-    # At a display scale of 2: Pfadkunde's maze at its first exit.
+    # At a display scale of 2: Pfadkunde's maze at its first exit. The window is 1266 x 1019.
+    local width=${screen%x*} height=${screen#*x}
+    if [ "$width" -lt 1280 ] || [ "$height" -lt 1024 ]; then
+        echo "pfadkunde-ausgang-skala2 ausgelassen: braucht einen Bildschirm ab 1280x1024" >&2
+        return
+    fi
     export QT_SCALE_FACTOR=2
     pid=$(start pfadkunde Pfadkunde)
     main=$(window_of "$pid" Tutorial)
