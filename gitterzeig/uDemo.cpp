@@ -5,6 +5,7 @@
 #include "platform/controls/fonts.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/pushButton.h"
+#include "platform/desktop/windowZoom.h"
 #include "platform/grid/symbolGrid.h"
 
 namespace colors = platform::colors;
@@ -71,6 +72,7 @@ platform::PushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
 TfrmDemo1::TfrmDemo1()
 {
     CreateControls();
+    Zoom = new platform::WindowZoom(this, QStringLiteral("Zoom/Hauptfenster"));
     onShow = [this] { FormShow(this); };
     connect(btnAusgeben, &platform::PushButton::clicked, this, [this] { btnAusgebenClick(this); });
     connect(btnBeenden, &platform::PushButton::clicked, this, [this] { btnBeendenClick(this); });

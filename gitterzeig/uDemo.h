@@ -11,6 +11,7 @@ class QObject;
 namespace platform {
 class Panel;
 class SymbolGrid;
+class WindowZoom;
 } // namespace platform
 
 constexpr int LayoutRows = 12;
@@ -33,6 +34,8 @@ public:
     platform::Panel *Schaltleiste;
     platform::PushButton *btnAusgeben;
     platform::PushButton *btnBeenden;
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11, as in the other two programs.
+    platform::WindowZoom *Zoom;
 
     void FormShow(QObject *Sender);
     void btnAusgebenClick(QObject *Sender);

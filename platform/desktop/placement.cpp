@@ -1,6 +1,7 @@
 // Placing a window beside its owner and the owner's other side windows, never over the owner.
 #include "platform/desktop/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -251,6 +252,35 @@ private:
     bool m_pending = false;
 };
 
+// A main window moved aside for a side window goes back when that window closes, unless the
+// user has moved it since; a minimised side window keeps its room.
+class OwnerReturn : public QObject
+{
+    Q_OBJECT
+public:
+    OwnerReturn(QWidget *window, QWidget *owner, QPoint was, QPoint movedTo)
+        : QObject(window), m_owner(owner), m_was(was), m_movedTo(movedTo)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Hide || window->isMinimized())
+            return false;
+        if (m_owner && m_owner->isVisible() && frameOf(m_owner).topLeft() == m_movedTo)
+            m_owner->move(m_was);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+    QPoint m_was;
+    QPoint m_movedTo;
+};
+
 void setFrame(QWidget *window, const QRect &frame, const QMargins &margins)
 {
     for (FrameKeeper *keeper : window->findChildren<FrameKeeper *>(Qt::FindDirectChildrenOnly))
@@ -300,8 +330,12 @@ void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
     fitted.lowest = std::max(fitted.lowest, least.height() + margins.top() + margins.bottom());
     placed.push_back({window, ownerWindow, fitted});
     const Placement placement = placeBeside(ownerFrame, open, area, fitted);
-    if (ownerWindow && ownerWindow->isVisible() && placement.owner != ownerFrame)
+    if (ownerWindow && ownerWindow->isVisible() && placement.owner != ownerFrame) {
+        for (OwnerReturn *earlier : window->findChildren<OwnerReturn *>(Qt::FindDirectChildrenOnly))
+            delete earlier;
+        new OwnerReturn(window, ownerWindow, ownerFrame.topLeft(), placement.owner.topLeft());
         ownerWindow->move(placement.owner.topLeft());
+    }
     for (std::size_t i = 0; i < others.size(); ++i) {
         if (placement.open[i] != open[i].frame)
             setFrame(others[i], placement.open[i], marginsFor(others[i], ownerWindow));

@@ -25,7 +25,9 @@ namespace platform {
 
 namespace {
 
-constexpr SideWindowSize helpSize {520, 240, 480};
+// Narrower than this, a page of help holds too few words a line to read; it then lies over the
+// other side windows, never over the owner.
+constexpr SideWindowSize helpSize {520, 400, 480};
 
 QPointer<HelpViewer> s_viewer;
 

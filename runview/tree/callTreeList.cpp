@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -58,6 +59,23 @@ private:
 CallTreeList::CallTreeList(QWidget *parent) : QTreeView(parent)
 {
     setItemDelegate(new CallRowDelegate(this));
+}
+
+void CallTreeList::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QScrollBar *across = horizontalScrollBar();
+    const int was = across->value();
+    QTreeView::scrollTo(index, hint);
+    across->setValue(was);
+    if (!index.isValid())
+        return;
+    // A row clicked where its text shows stays put under the mouse; a deep call followed by the
+    // keyboard or the run moves the view along, in steps, not at each level.
+    const int left = visualRect(index).left();
+    const int width = fontMetrics().horizontalAdvance(index.data().toString()) + 2 * textMargin;
+    const int room = viewport()->width();
+    if (left < 0 || left > room * 2 / 3 || (left + width > room && left > indentation()))
+        across->setValue(was + left - indentation());
 }
 
 bool CallTreeList::event(QEvent *event)

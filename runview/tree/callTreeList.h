@@ -11,6 +11,10 @@ class CallTreeList : public QTreeView
 public:
     explicit CallTreeList(QWidget *parent = nullptr);
 
+    // Also sideways: the call's text comes into sight, where the view's own scroll would show
+    // the start of the one wide column, far left of a deep call.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     bool event(QEvent *event) override;
     void drawBranches(QPainter *painter, const QRect &rect,

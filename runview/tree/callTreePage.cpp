@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace runview {
@@ -125,15 +124,8 @@ void CallTreePage::keepInView(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    // Opens the path down to it, and brings it into the rows shown.
+    // Opens the path down to it, and brings it and its text into the rows shown.
     m_view->scrollTo(index);
-    // A deep call lies far to the right; a keyboard user's view moves along with it.
-    const int left = m_view->visualRect(index).left();
-    const int room = m_view->viewport()->width();
-    if (left < 0 || left > room * 2 / 3) {
-        QScrollBar *across = m_view->horizontalScrollBar();
-        across->setValue(across->value() + left - indentation);
-    }
 }
 
 void CallTreePage::choose(std::int32_t node)

@@ -95,9 +95,15 @@ private:
     bool m_up = false;
 };
 
+// The first window is the board, which nothing covers; `mayCover`, where the screen is too
+// narrow for it beside the others, may lie over the other side windows.
 void expectSideBySide(Desktop &desktop,
-                      const std::vector<std::pair<const char *, XWindow>> &windows)
+                      const std::vector<std::pair<const char *, XWindow>> &windows,
+                      std::size_t mayCover = 0)
 {
+    const auto mustNotMeet = [&](std::size_t i, std::size_t j) {
+        return i == 0 || mayCover == 0 || (i != mayCover && j != mayCover);
+    };
     const QRect area = desktop.session().workArea();
     for (const auto &[name, window] : windows)
         ASSERT_NE(window, 0u) << name;
@@ -108,7 +114,7 @@ void expectSideBySide(Desktop &desktop,
             if (!area.contains(frames[i]))
                 return false;
             for (std::size_t j = i + 1; j < frames.size(); ++j) {
-                if (frames[i].intersects(frames[j]))
+                if (mustNotMeet(i, j) && frames[i].intersects(frames[j]))
                     return false;
             }
         }
@@ -138,6 +144,8 @@ void expectSideBySide(Desktop &desktop,
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            if (!mustNotMeet(i, j))
+                continue;
             EXPECT_FALSE(frames[i].intersects(frames[j]))
                 << windows[i].first << " " << testing::PrintToString(frames[i]) << " and "
                 << windows[j].first << " " << testing::PrintToString(frames[j]);
@@ -182,7 +190,9 @@ TEST(ScreenLayout, PfadkundeBoardAblaufAndHelpSideBySide)
                 // It takes the keyboard once it is shown; then the board gets it back.
                 desktop.settledFrame(opened);
             }
-            expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}, {"help", help}});
+            // The help keeps a width to read; on a narrow screen it then lies over "Ablauf".
+            expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}, {"help", help}}, 2);
+            EXPECT_GE(desktop.session().geometry(help).width(), 380);
             EXPECT_EQ(desktop.session().geometry(main).size(), mainSize)
                 << "the main window keeps its size";
         }

@@ -214,3 +214,44 @@ TEST_F(CallTreeView, OpenedAfterTheRunTheKeyboardStartsAtTheFirstCallWithoutMovi
     EXPECT_EQ(lookBack.shownStep(),
               std::size_t(window->Ablauf->model().callTree().node(1).beginStep));
 }
+
+TEST_F(CallTreeView, ARowClickedAfterTheRunKeepsItsTextInSight)
+{
+    window->HM11Click(window.get());
+    runview::CallTreePage *page = openTreePage();
+    ASSERT_NE(page, nullptr);
+    // As narrow as "Ablauf" lies beside the board on a screen of 1280 x 720.
+    view()->resize(438, 653);
+    runOpeningGates();
+    ASSERT_TRUE(shownView::showsRunEnded(view()));
+    ASSERT_TRUE(shownView::listCaughtUp(page));
+    QTreeView *tree = page->treeView();
+    QWidget *rows = tree->viewport();
+    // The first exit, 63 calls deep, chosen first; the rows around it lie nearly as deep.
+    const runview::CallTree &calls = window->Ablauf->model().callTree();
+    std::int32_t firstExit = 0;
+    while (firstExit < calls.size() && calls.node(firstExit).outcome != runview::CallOutcome::stop)
+        ++firstExit;
+    ASSERT_LT(firstExit, calls.size());
+    tree->setCurrentIndex(page->model()->indexOf(firstExit));
+    const QColor bar = tree->palette().color(QPalette::Active, QPalette::Highlight);
+    for (const int y : {rows->height() - 5, rows->height() / 2, 5}) {
+        SCOPED_TRACE(y);
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->width() / 3, y));
+        ASSERT_TRUE(shownView::listCaughtUp(page));
+        const QModelIndex chosen = tree->currentIndex();
+        ASSERT_TRUE(tree->selectionModel()->isSelected(chosen));
+        // What the view does by itself a moment after a click, once no double click can come.
+        tree->scrollTo(chosen);
+        const QRect row = tree->visualRect(chosen);
+        EXPECT_GE(row.left(), 0);
+        EXPECT_LT(row.left(), rows->width() * 2 / 3);
+        const QImage shot = rows->grab(row.intersected(rows->rect())).toImage();
+        int written = 0;
+        for (int py = 0; py < shot.height(); ++py) {
+            for (int px = 0; px < shot.width(); ++px)
+                written += shot.pixelColor(px, py) != bar;
+        }
+        EXPECT_GT(written, 40) << "a plain bar: " << chosen.data().toString().toStdString();
+    }
+}
