@@ -225,7 +225,7 @@ TEST_F(CallTreeView, ARowClickedAfterTheRunKeepsItsTextInSight)
     runOpeningGates();
     ASSERT_TRUE(shownView::showsRunEnded(view()));
     ASSERT_TRUE(shownView::listCaughtUp(page));
-    QTreeView *tree = page->treeView();
+    QTreeView *tree = shownView::treeView(page);
     QWidget *rows = tree->viewport();
     // The first exit, 63 calls deep, chosen first; the rows around it lie nearly as deep.
     const runview::CallTree &calls = window->Ablauf->model().callTree();
@@ -233,7 +233,7 @@ TEST_F(CallTreeView, ARowClickedAfterTheRunKeepsItsTextInSight)
     while (firstExit < calls.size() && calls.node(firstExit).outcome != runview::CallOutcome::stop)
         ++firstExit;
     ASSERT_LT(firstExit, calls.size());
-    tree->setCurrentIndex(page->model()->indexOf(firstExit));
+    tree->setCurrentIndex(shownView::model(page)->indexOf(firstExit));
     const QColor bar = tree->palette().color(QPalette::Active, QPalette::Highlight);
     for (const int y : {rows->height() - 5, rows->height() / 2, 5}) {
         SCOPED_TRACE(y);
