@@ -132,7 +132,8 @@ void installMemoryGuard(bool pythonMalloc)
 
 void limitMemory(std::size_t bytes)
 {
-    g_refused.store(false, std::memory_order_relaxed);
+    if (bytes != 0)
+        g_refused.store(false, std::memory_order_relaxed);
     g_ceiling.store(bytes == 0 ? 0 : g_held.load(std::memory_order_relaxed) + Bytes(bytes),
                     std::memory_order_relaxed);
 }

@@ -10,7 +10,7 @@ namespace pyrunner::detail {
 void installMemoryGuard(bool pythonMalloc);
 // From now on Python gets at most this many bytes more than it holds; 0 lifts the bound.
 void limitMemory(std::size_t bytes);
-// Whether an allocation was refused since the last limitMemory.
+// Whether an allocation was refused since the last bound was set.
 bool memoryRefused();
 
 } // namespace pyrunner::detail

@@ -64,6 +64,7 @@ RunResult runTraced(const py::object &code, std::string_view source, detail::Act
                     py::dict names)
 {
     run.startTracing();
+    detail::limitMemory(runMemory);
     const py::object done
         = py::reinterpret_steal<py::object>(PyEval_EvalCode(code.ptr(), names.ptr(), names.ptr()));
     RunResult result;
@@ -125,15 +126,8 @@ RunResult Runner::run(std::string_view source, Observer &observer)
         return failed(detail::syntaxProblem(error));
     }
     detail::ActiveRun active(observer, m_stopRequested);
-    RunResult result;
-    detail::limitMemory(runMemory);
-    try {
-        result = runTraced(code, source, active, detail::runNames(m_functions, m_constants));
-    } catch (...) {
-        detail::limitMemory(0);
-        throw;
-    }
-    detail::limitMemory(0);
+    const RunResult result
+        = runTraced(code, source, active, detail::runNames(m_functions, m_constants));
     if (active.hostFailure())
         std::rethrow_exception(active.hostFailure());
     return result;
