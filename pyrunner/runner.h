@@ -76,7 +76,7 @@ public:
     virtual void lineReached(int /*line*/) { }
     // Called at least every keepAliveMs of run time: the host hands over its waiting events.
     virtual void keepAlive() { }
-    // What the code printed, in pieces, at most printLimit characters a run.
+    // What the code printed, in pieces of UTF-8, at most printLimit bytes a run.
     virtual void printed(std::string_view) { }
 };
 
