@@ -107,8 +107,9 @@ Problem Runner::check(std::string_view source) const
 
 RunResult Runner::run(std::string_view source, Observer &observer)
 {
-    if (m_running)
-        throw std::logic_error("pyrunner::Runner::run while it runs");
+    // The trace function follows one run of the process.
+    if (m_running || detail::ActiveRun::current())
+        throw std::logic_error("pyrunner::Runner::run while a run is on");
     const detail::Interpreter &python = detail::interpreter();
     if (!python.failure.empty())
         return failed(detail::pythonMissing(python.failure));

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,7 +69,8 @@ class Observer
 public:
     virtual ~Observer() = default;
     virtual void called(const Call &) { }
-    // value: what the call returned, as Python writes it ("None", "True").
+    // value: what the call returned, as Python writes it ("None", "True"); empty where an
+    // exception left the call and was caught further out in the file.
     virtual void returned(const Call &, const std::string & /*value*/) { }
     // A line of the file is about to run.
     virtual void lineReached(int /*line*/) { }
@@ -112,7 +112,8 @@ public:
 
     // Whether the code compiles; a syntax error's Problem, or an empty one. Never runs the code.
     Problem check(std::string_view source) const;
-    // Runs the code on a fresh set of names; the first run starts Python. Not reentrant.
+    // Runs the code on a fresh set of names; the first run starts Python. One run at a time in
+    // the process: a second one while a run is on throws std::logic_error.
     RunResult run(std::string_view source, Observer &observer);
     // Ends the run within a few lines of the code; may be called from any thread, and from the
     // host's handling of its events inside a hook or a host function.
