@@ -75,9 +75,11 @@ QString verdict(bool met)
 
 void print(const Row &row)
 {
+    // A benchmark without a window (an own search's) has no platform.
+    const QString platform = QGuiApplication::platformName();
     const QString line = QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
-                             .arg(row.measure, QGuiApplication::platformName(), row.ours,
-                                  row.baseline, row.target, row.met);
+                             .arg(row.measure, platform.isEmpty() ? QStringLiteral("—") : platform,
+                                  row.ours, row.baseline, row.target, row.met);
     std::fputs(line.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

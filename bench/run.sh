@@ -47,16 +47,19 @@ if [ "$build" = "$root/build/release" ]; then
 else
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target pfadkunde_bench kachelgang_bench start_watch bare_window \
-    Pfadkunde Gitterzeig Kachelgang >/dev/null
+cmake --build "$build" --target pfadkunde_bench kachelgang_bench pyrunner_bench start_watch \
+    bare_window Pfadkunde Gitterzeig Kachelgang >/dev/null
 
 rm -rf "$out"
 mkdir -p "$out"
-touch "$out/offscreen" "$out/xcb" "$out/start"
+touch "$out/offscreen" "$out/xcb" "$out/start" "$out/python"
 
 echo "Measuring offscreen ..." >&2
 measure offscreen pfadkunde_bench "${quick[@]}"
 measure offscreen kachelgang_bench "${quick[@]}"
+# An own search draws nothing of its own: its rows need no display and come once.
+"$build/bench/pyrunner_bench" "${quick[@]}" >"$out/python" 2>>"$log" ||
+    echo "| pyrunner_bench | — | **failed, see $log** | — | — | **no** |" >>"$out/python"
 
 echo "Measuring under Xvfb ..." >&2
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "${BASH_SOURCE[0]}" --under-xvfb "$starts" \
@@ -72,7 +75,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "${BASH_SOURCE[0]}" --under-xvfb "$
     echo "|---|---|---|---|---|---|"
     # The same measure offscreen and under Xvfb, one after the other.
     paste -d '\n' "$out/offscreen" "$out/xcb" | sed '/^$/d'
-    cat "$out/start"
+    cat "$out/start" "$out/python"
     echo
     echo "Overshoot cells: actual minus requested pause in ms, median / p99 / max; in parentheses the"
     echo "part beyond the tick's own rounding (the pause ends at the first tick that allows it),"

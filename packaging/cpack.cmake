@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts stand in for the ones the windows were designed with; the platform plugin shows them;
 # SDL is loaded at the first sound, so the package tools do not see it among the linked libraries;
-# Qt's translations make its file and print dialogs German.
+# Qt's translations make its file and print dialogs German; an own search runs on Python's
+# runtime, which brings the standard library that the embedded interpreter reads.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-symbola, fonts-dejavu-core, fonts-liberation2, fonts-leckerli-one, qt6-qpa-plugins, libsdl2-2.0-0, qt6-translations-l10n")
+    "fonts-symbola, fonts-dejavu-core, fonts-liberation2, fonts-leckerli-one, qt6-qpa-plugins, libsdl2-2.0-0, qt6-translations-l10n, libpython3.11")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

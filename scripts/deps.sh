@@ -9,6 +9,8 @@ packages=(
     # Qt's file and print dialogs in German; pdftoppm reads the printed PDF in the tests.
     qt6-translations-l10n poppler-utils
     libsdl2-dev
+    # An own search: students' Python code, run by CPython embedded through pybind11.
+    python3-dev pybind11-dev
     # The platform reads the window manager's close requests from xcb.
     libxcb1-dev
     libgtest-dev googletest
