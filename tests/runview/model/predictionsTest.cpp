@@ -93,10 +93,13 @@ Outcome runAsking(const Rows &live, const Rows &ahead, bool keepsEntered)
     };
     predictions.setLookAhead({[&](runview::Search, FutureTrace &trace) {
                                   MazeSearch search {ahead, keepsEntered};
-                                  search.call = [&](Cell c, Found f) { trace.call(c, f); };
-                                  search.pause = [&] { trace.pause(); };
-                                  search.stop = [&](Cell c) { trace.stop(c); };
-                                  search.leave = [&] { trace.leave(); };
+                                  search.call = [&](Cell c, Found) { trace.enterCall(c); };
+                                  search.pause = [&] { trace.notePause(); };
+                                  search.stop = [&](Cell) {
+                                      trace.beginStop();
+                                      trace.endStop();
+                                  };
+                                  search.leave = [&] { trace.leaveCall(); };
                                   search.run();
                               },
                               {}});
