@@ -24,23 +24,28 @@ void PauseFor(std::int32_t Ms)
                         Start + static_cast<std::uint32_t>(Ms));
 }
 
-void TfrmBacktr::SearchFrom(std::int32_t Col, std::int32_t Row)
+void TfrmBacktr::PauseFor(std::int32_t Ms)
+{
+    ::PauseFor(Ms);
+}
+
+void TileWalk::SearchFrom(std::int32_t Col, std::int32_t Row)
 {
     const runview::CallTrace Trace({.row = Row, .col = Col});
     if (!CellIs(Col, Row, tiPath) && !CellIs(Col, Row, tiExit))
         return;
     if (CellIs(Col, Row, tiExit)) {
-        ExitReached();
+        Effects.ExitReached();
         return;
     }
     MarkCell(Col, Row, tiMark);
-    PauseFor(StepPauseMs);
+    Effects.PauseFor(StepPauseMs);
     SearchFrom(Col + 1, Row);
     SearchFrom(Col, Row + 1);
     SearchFrom(Col - 1, Row);
     SearchFrom(Col, Row - 1);
     UnmarkCell(Col, Row);
-    PauseFor(StepPauseMs);
+    Effects.PauseFor(StepPauseMs);
 }
 
 void TfrmBacktr::ExitReached()
@@ -62,7 +67,7 @@ void TfrmBacktr::btnStartClick(QObject *)
     btnStart->setEnabled(false);
     WaitForWeiter = true;
     const runview::RunTrace Run(Ablauf->model(), runview::Search::tileWalk, BoardPicture());
-    SearchFrom(1, 1);
+    TileWalk(Board, *this).SearchFrom(1, 1);
     Anzeigefeld->setCaption(QStringLiteral("Durchlauf beendet"));
     btnBeenden->setEnabled(true);
 }

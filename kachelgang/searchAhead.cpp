@@ -1,63 +1,34 @@
-// The same depth-first walk as SearchFrom, on a copy of Board; each step is recorded as the
-// walk's traces will report it.
+// The walk ahead: the window's walk, on a copy of Board, with nothing drawn and nothing waited for.
 #include "kachelgang/searchAhead.h"
 
-#include "kachelgang/uKachelgang.h"
+#include "kachelgang/tileWalk.h"
+#include "runview/runTrace.h"
 
-#include <array>
-#include <functional>
+#include <cstring>
 
 namespace {
 
-runview::Found FoundIn(std::int32_t Tile)
+// Its pauses and its stop are only told to the traces.
+class SilentWalk final : public WalkEffects
 {
-    switch (Tile) {
-    case tiPath:
-        return runview::Found::free;
-    case tiExit:
-        return runview::Found::exit;
-    case tiMark:
-        return runview::Found::entered;
-    default:
-        return runview::Found::wall;
-    }
-}
+public:
+    void ShowTile(std::int32_t, std::int32_t, std::int32_t) override { }
+    void PauseFor(std::int32_t) override { runview::notePause(); }
+    void ExitReached() override { const runview::StopTrace Stop; }
+};
 
 } // namespace
 
 void RecordAhead(runview::FutureTrace &Trace)
 {
-    std::array<std::array<std::int32_t, BoardCols>, BoardRows> Tiles {};
+    TileTable Tiles;
+    std::memcpy(Tiles, Board, sizeof Tiles);
     for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
         for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
-            Tiles[Row][Col] = Board[Row][Col];
-            if (Board[Row][Col] == tiExit)
+            if (Tiles[Row][Col] == tiExit)
                 Trace.exits.push_back({Row, Col});
         }
     }
-    const auto TileAt = [&](std::int32_t Col, std::int32_t Row) {
-        if (Row < 0 || Row >= BoardRows || Col < 0 || Col >= BoardCols)
-            return tiWall;
-        return Tiles[Row][Col];
-    };
-    std::function<void(std::int32_t, std::int32_t)> SearchFrom;
-    SearchFrom = [&](std::int32_t Col, std::int32_t Row) {
-        if (Trace.full())
-            return;
-        const std::int32_t Tile = TileAt(Col, Row);
-        Trace.call({Row, Col}, FoundIn(Tile));
-        if (Tile == tiExit)
-            Trace.stop({Row, Col});
-        if (Tile == tiPath) {
-            Tiles[Row][Col] = tiMark;
-            Trace.pause();
-            SearchFrom(Col + 1, Row);
-            SearchFrom(Col, Row + 1);
-            SearchFrom(Col - 1, Row);
-            SearchFrom(Col, Row - 1);
-            Trace.pause();
-        }
-        Trace.leave();
-    };
-    SearchFrom(1, 1);
+    SilentWalk Silent;
+    TileWalk(Tiles, Silent).SearchFrom(1, 1);
 }

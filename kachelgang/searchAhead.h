@@ -3,5 +3,6 @@
 
 #include "runview/model/futureTrace.h"
 
-// Walks a copy of Board as SearchFrom(1, 1) will, without pauses or drawing, into `Trace`.
+// Walks a copy of Board as the window's walk from (1, 1) will, silently; the traces record its
+// events into `Trace`.
 void RecordAhead(runview::FutureTrace &Trace);

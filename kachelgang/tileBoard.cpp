@@ -12,7 +12,7 @@
 #include <cstring>
 
 // clang-format off
-const std::int32_t StoredBoard[BoardRows][BoardCols] = {
+const TileTable StoredBoard = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1},
     {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1},
@@ -36,7 +36,7 @@ const std::int32_t StoredBoard[BoardRows][BoardCols] = {
 };
 // clang-format on
 
-std::int32_t Board[BoardRows][BoardCols] = {};
+TileTable Board = {};
 std::array<platform::Bitmap, TileCount> TileSet;
 QRect TileRect;
 
@@ -66,18 +66,33 @@ void TfrmBacktr::DrawTile(std::int32_t X, std::int32_t Y, std::int32_t Tile)
     Bildflaeche->canvasChanged(Dest);
 }
 
+void TileWalk::MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile)
+{
+    Tiles[Row][Col] = Tile;
+    Effects.ShowTile(Col, Row, Tile);
+    runview::noteCell(Row, Col, std::uint8_t(Tile));
+}
+
+void TileWalk::UnmarkCell(std::int32_t Col, std::int32_t Row)
+{
+    // The board keeps tiMark, so that the walk never enters the cell again.
+    Effects.ShowTile(Col, Row, tiPath);
+    runview::noteCell(Row, Col, tiPath);
+}
+
 void TfrmBacktr::MarkCell(std::int32_t Col, std::int32_t Row, std::int32_t Tile)
 {
-    Board[Row][Col] = Tile;
-    DrawTile(TileSize * Col, TileSize * Row, Tile);
-    runview::noteCell(Row, Col, std::uint8_t(Tile));
+    TileWalk(Board, *this).MarkCell(Col, Row, Tile);
 }
 
 void TfrmBacktr::UnmarkCell(std::int32_t Col, std::int32_t Row)
 {
-    // Board keeps tiMark, so that the walk never enters the cell again.
-    DrawTile(TileSize * Col, TileSize * Row, tiPath);
-    runview::noteCell(Row, Col, tiPath);
+    TileWalk(Board, *this).UnmarkCell(Col, Row);
+}
+
+void TfrmBacktr::ShowTile(std::int32_t Col, std::int32_t Row, std::int32_t Tile)
+{
+    DrawTile(TileSize * Col, TileSize * Row, Tile);
 }
 
 runview::Board TfrmBacktr::BoardPicture() const

@@ -2,6 +2,11 @@
 // exit.
 #pragma once
 
+#include "kachelgang/tileBoard.h"
+#include "kachelgang/tileWalk.h"
+#include "platform/bitmap.h"
+#include "platform/form.h"
+#include "platform/pushButton.h"
 #include "platform/controls/form.h"
 #include "platform/controls/pushButton.h"
 #include "platform/pictures/bitmap.h"
@@ -26,22 +31,6 @@ class Image;
 class Label;
 } // namespace platform
 
-// Tile values: what Board holds for a cell, and the index of the tile picture that shows it.
-constexpr std::int32_t tiPath = 0;
-constexpr std::int32_t tiWall = 1;
-constexpr std::int32_t tiExit = 2;
-constexpr std::int32_t tiMark = 3;
-
-constexpr std::int32_t BoardCols = 20;
-constexpr std::int32_t BoardRows = 20;
-constexpr std::int32_t TileSize = 25;
-constexpr std::size_t TileCount = 6;
-
-// The maze as stored in the program, and the one the window walks, indexed [row][column]:
-// FormCreate copies the stored maze into Board, and the walk leaves tiMark in every cell it has
-// entered.
-extern const std::int32_t StoredBoard[BoardRows][BoardCols];
-extern std::int32_t Board[BoardRows][BoardCols];
 extern std::array<platform::Bitmap, TileCount> TileSet;
 // The part of a tile picture that is shown.
 extern QRect TileRect;
@@ -51,7 +40,8 @@ extern bool WaitForWeiter;
 // Waits while the window stays responsive, until at least Ms milliseconds have passed.
 void PauseFor(std::int32_t Ms);
 
-class TfrmBacktr : public platform::Form
+// The window is the live walk's side: it draws each tile, pauses and stops at the exit.
+class TfrmBacktr : public platform::Form, public WalkEffects
 {
     Q_OBJECT
 public:
@@ -82,8 +72,9 @@ public:
     QString ShownTileName(std::int32_t Col, std::int32_t Row) const;
 
     // The backtracking run.
-    void SearchFrom(std::int32_t Col, std::int32_t Row);
-    void ExitReached();
+    void ShowTile(std::int32_t Col, std::int32_t Row, std::int32_t Tile) override;
+    void PauseFor(std::int32_t Ms) override;
+    void ExitReached() override;
     void btnStartClick(QObject *Sender);
     void btnWeiterClick(QObject *Sender);
 

@@ -1,6 +1,8 @@
-// The board cells of the main window: the grid's texts are the model of every run.
+// The board cells of the main window: the grid shows the board that every run reads and writes.
 #include "pfadkunde/uPfadkunde.h"
 
+#include "platform/symbolGrid.h"
+#include "runview/runState.h"
 #include "platform/grid/symbolGrid.h"
 #include "runview/trace/runTrace.h"
 
@@ -17,10 +19,13 @@ QString CodeText(CellKind Kind)
 
 void TfrmPfadkunde::SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind)
 {
-    if (Row < 0 || Row >= BoardRows || Col < 0 || Col >= BoardCols)
-        return;
+    if (Board.SetCell(Row, Col, Kind))
+        ShowCell(Row, Col, Kind);
+}
+
+void TfrmPfadkunde::ShowCell(std::int32_t Row, std::int32_t Col, CellKind Kind)
+{
     Anzeigefeld->setCell(Col, Row, CodeText(Kind));
-    runview::noteCell(Row, Col, CellCode[Kind]);
 }
 
 void TfrmPfadkunde::ClearCell(std::int32_t Row, std::int32_t Col)
@@ -32,20 +37,15 @@ runview::Board TfrmPfadkunde::BoardPicture() const
 {
     runview::Board Picture {BoardRows, BoardCols, {}};
     for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
-        for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
-            const QString Text = Anzeigefeld->cell(Col, Row);
-            Picture.cells.push_back(Text.isEmpty() ? 0 : std::uint8_t(Text.at(0).unicode()));
-        }
+        for (std::int32_t Col = 0; Col < BoardCols; ++Col)
+            Picture.cells.push_back(Board.Code(Row, Col));
     }
     return Picture;
 }
 
 bool TfrmPfadkunde::CellIs(std::int32_t Row, std::int32_t Col, CellKind Kind) const
 {
-    // An own maze need not be closed by walls: beyond the board's edge the search meets a wall.
-    if (Row < 0 || Row >= BoardRows || Col < 0 || Col >= BoardCols)
-        return Kind == ckWall;
-    return Anzeigefeld->cell(Col, Row) == CodeText(Kind);
+    return Board.CellIs(Row, Col, Kind);
 }
 
 void TfrmPfadkunde::LoadBoard(const QString &Key)
@@ -60,6 +60,7 @@ void TfrmPfadkunde::LoadBoard(const QString &Key)
 
 void TfrmPfadkunde::PaintBoard()
 {
+    Board.Paint(WorkBoard);
     for (int Row = 0; Row < BoardRows; ++Row) {
         for (int Col = 0; Col < BoardCols; ++Col)
             Anzeigefeld->setCell(Col, Row, QString(QChar(WorkBoard[Row][Col])));

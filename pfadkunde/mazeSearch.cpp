@@ -1,61 +1,67 @@
 // The maze exit search: recursive backtracking that marks its trail and clears it as it backs out.
-#include "pfadkunde/uPfadkunde.h"
+#include "pfadkunde/searches.h"
 
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/panel.h"
+#include "runview/runTrace.h"
+#include "runview/runView.h"
 #include "platform/controls/panel.h"
 #include "runview/trace/runTrace.h"
 #include "runview/window/runView.h"
 
-#include <functional>
-
-void TfrmPfadkunde::RunMaze()
+void MazeSearch::FindStart()
 {
-    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture());
-    std::int32_t StartRow = -1;
-    std::int32_t StartCol = -1;
-
-    const auto FindStart = [&] {
-        for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
-            for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
-                if (CellIs(Row, Col, ckStart)) {
-                    SetCell(Row, Col, ckFree);
-                    StartRow = Row;
-                    StartCol = Col;
-                }
+    for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
+        for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
+            if (CellIs(Row, Col, ckStart)) {
+                SetCell(Row, Col, ckFree);
+                StartRow = Row;
+                StartCol = Col;
             }
         }
-    };
+    }
+}
 
-    const auto ExitReached = [&] {
-        WaitAtGate(QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ..."),
-                   QStringLiteral("go.wav"));
-    };
+void MazeSearch::ExitReached()
+{
+    Effects.WaitAtGate(QStringLiteral("Ausgang wurde gefunden.    Weiter mit < TASTE > ..."),
+                       QStringLiteral("go.wav"));
+}
 
-    std::function<void(std::int32_t, std::int32_t)> SearchFrom;
-    SearchFrom = [&](std::int32_t Row, std::int32_t Col) {
-        const runview::CallTrace Trace({.row = Row, .col = Col});
-        if (!CellIs(Row, Col, ckFree) && !CellIs(Row, Col, ckExit))
-            return;
-        if (CellIs(Row, Col, ckExit)) {
-            ExitReached();
-            return;
-        }
-        SetCell(Row, Col, ckMark);
-        PauseFor(PauseMs);
-        SearchFrom(Row, Col + 1);
-        SearchFrom(Row + 1, Col);
-        SearchFrom(Row, Col - 1);
-        SearchFrom(Row - 1, Col);
-        ClearCell(Row, Col);
-        PauseFor(PauseMs);
-    };
+void MazeSearch::SearchFrom(std::int32_t Row, std::int32_t Col)
+{
+    const runview::CallTrace Trace({.row = Row, .col = Col});
+    if (!CellIs(Row, Col, ckFree) && !CellIs(Row, Col, ckExit))
+        return;
+    if (CellIs(Row, Col, ckExit)) {
+        ExitReached();
+        return;
+    }
+    SetCell(Row, Col, ckMark);
+    Effects.PauseFor(PauseMs);
+    SearchFrom(Row, Col + 1);
+    SearchFrom(Row + 1, Col);
+    SearchFrom(Row, Col - 1);
+    SearchFrom(Row - 1, Col);
+    ClearCell(Row, Col);
+    Effects.PauseFor(PauseMs);
+}
 
+void MazeSearch::Run()
+{
     FindStart();
     // Without a start cell there is nothing to search; the run just ends.
     if (StartRow >= 0) {
         SearchFrom(StartRow, StartCol);
         SetCell(StartRow, StartCol, ckDone);
     }
-    PauseFor(PauseMs);
+    Effects.PauseFor(PauseMs);
+}
+
+void TfrmPfadkunde::RunMaze()
+{
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture());
+    MazeSearch(Board, *this).Run();
     PlayWave(QStringLiteral("carosel.wav"), true);
     panMeldung->setCaption(QStringLiteral("Das Spiel wurde beendet ..."));
     SetButtonState(btStopOnly);

@@ -1,6 +1,12 @@
 // The queens problem: one queen a row by recursive backtracking, every solution shown in turn.
-#include "pfadkunde/uPfadkunde.h"
+#include "pfadkunde/searches.h"
 
+#include "pfadkunde/uPfadkunde.h"
+#include "platform/listBox.h"
+#include "platform/panel.h"
+#include "platform/symbolGrid.h"
+#include "runview/runTrace.h"
+#include "runview/runView.h"
 #include "platform/controls/listBox.h"
 #include "platform/controls/panel.h"
 #include "platform/grid/symbolGrid.h"
@@ -32,7 +38,7 @@ const QueensChoice Choices[] = {
 
 } // namespace
 
-void TfrmPfadkunde::PlaceQueen(std::uint8_t Row, std::uint8_t Col)
+void QueensState::PlaceQueen(std::uint8_t Row, std::uint8_t Col)
 {
     QueenColumn[Row] = Col;
     ColumnTaken[Col] = 1;
@@ -41,7 +47,7 @@ void TfrmPfadkunde::PlaceQueen(std::uint8_t Row, std::uint8_t Col)
     runview::noteQueen(Row, Col, true);
 }
 
-void TfrmPfadkunde::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
+void QueensState::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
 {
     ColumnTaken[Col] = 0;
     DiagSumTaken[Row + Col] = 0;
@@ -49,40 +55,46 @@ void TfrmPfadkunde::RemoveQueen(std::uint8_t Row, std::uint8_t Col)
     runview::noteQueen(Row, Col, false);
 }
 
-bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
+bool QueensState::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
 {
-    const bool Attacked
-        = ColumnTaken[Col] == 1 || DiagSumTaken[Row + Col] == 1 || DiagDiffTaken(Row - Col) == 1;
+    const bool Attacked = ColumnTaken[Col] == 1 || DiagSumTaken[Row + Col] == 1
+        || DiagDiffStore[DiagDiffBias + Row - Col] == 1;
     runview::noteColumnTried(Row, Col, Attacked);
     return Attacked;
 }
 
-void TfrmPfadkunde::TryRow(std::uint8_t Row)
+void QueensSolver::TryRow(std::uint8_t Row)
 {
     const runview::CallTrace Trace({.row = Row});
     for (std::int32_t C = 1; C <= QueenCount; ++C) {
         const auto Col = static_cast<std::uint8_t>(C);
-        if (IsAttacked(Row, Col))
+        if (State.IsAttacked(Row, Col))
             continue;
-        PlaceQueen(Row, Col);
+        State.PlaceQueen(Row, Col);
         if (Row < QueenCount)
             TryRow(static_cast<std::uint8_t>(Row + 1));
         else
             ShowSolution();
-        RemoveQueen(Row, Col);
+        State.RemoveQueen(Row, Col);
     }
 }
 
-void TfrmPfadkunde::ShowSolution()
+void QueensSolver::ShowSolution()
 {
-    ++SolutionCount;
+    ++State.SolutionCount;
     for (std::int32_t r = 1; r <= QueenCount; ++r) {
         for (std::int32_t c = 1; c <= QueenCount; ++c)
             SetCell(BoardOffset + r, BoardOffset + c + SquareColShift,
-                    c == QueenColumn[r] ? ckMark : ckFree);
+                    c == State.QueenColumn[r] ? ckMark : ckFree);
     }
-    WaitAtGate(QStringLiteral("Lösung #%1    *  Weiter mit < TASTE > ...").arg(SolutionCount, 2),
-               QString());
+    Effects.WaitAtGate(
+        QStringLiteral("Lösung #%1    *  Weiter mit < TASTE > ...").arg(State.SolutionCount, 2),
+        QString());
+}
+
+bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
+{
+    return Queens.IsAttacked(Row, Col);
 }
 
 void TfrmPfadkunde::RunQueens()
@@ -91,7 +103,7 @@ void TfrmPfadkunde::RunQueens()
     PaintBoard();
     const runview::RunTrace Run(Ablauf->model(), runview::Search::queens, BoardPicture(),
                                 QueenCount);
-    TryRow(1);
+    QueensSolver(Board, Queens, *this).TryRow(1);
     SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());
 }

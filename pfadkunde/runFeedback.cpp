@@ -39,6 +39,11 @@ void PauseFor(std::int32_t Ms)
                         Start + static_cast<std::uint32_t>(Ms) + 1);
 }
 
+void TfrmPfadkunde::PauseFor(std::int32_t Ms)
+{
+    ::PauseFor(Ms);
+}
+
 void PlayWave(const QString &FileName, bool Synchron)
 {
     platform::playWave(FileName, Synchron);

@@ -5,6 +5,6 @@
 
 class TfrmPfadkunde;
 
-// Runs the maze search or the queens solver once more on a copy of what the window holds now,
-// without pauses, sounds or drawing, and records its steps in `Trace`.
+// Runs the maze search or the queens solver once more, silently on a copy of the board and the
+// queens the window holds now; the traces record its events into `Trace`.
 void RecordAhead(const TfrmPfadkunde &Window, runview::Search Search, runview::FutureTrace &Trace);

@@ -56,8 +56,4 @@ std::uint8_t ActiveDemo = dmNone;
 
 std::int32_t QueenCount = 0;
 std::int32_t BoardOffset = 0;
-std::int32_t SolutionCount = 0;
-std::uint8_t QueenColumn[1 + 8] = {};
-std::uint8_t ColumnTaken[1 + 8] = {};
-std::uint8_t DiagSumTaken[16 + 1] = {};
-std::uint8_t DiagDiffStore[15] = {};
+QueensState Queens;

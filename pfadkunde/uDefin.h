@@ -30,15 +30,33 @@ extern std::int32_t BoardOffset;
 // The square stands this many grid columns right of BoardOffset: square row r is grid row
 // BoardOffset + r, square column c grid column BoardOffset + c + SquareColShift.
 constexpr std::int32_t SquareColShift = 5;
-extern std::int32_t SolutionCount;
-extern std::uint8_t QueenColumn[1 + 8];
-extern std::uint8_t ColumnTaken[1 + 8];
-// Indexed by row + column, 2..16.
-extern std::uint8_t DiagSumTaken[16 + 1];
-// Indexed by row - column, -7..7, through DiagDiffTaken.
-extern std::uint8_t DiagDiffStore[15];
 constexpr int DiagDiffBias = 7;
+
+// A queens' run: the solutions shown so far and the placement. A plain value: the run works on
+// `Queens`, the run ahead of it on a copy.
+struct QueensState
+{
+    std::int32_t SolutionCount = 0;
+    std::uint8_t QueenColumn[1 + 8] = {};
+    std::uint8_t ColumnTaken[1 + 8] = {};
+    // Indexed by row + column, 2..16.
+    std::uint8_t DiagSumTaken[16 + 1] = {};
+    // Indexed by row - column, -7..7, through DiagDiffTaken.
+    std::uint8_t DiagDiffStore[15] = {};
+
+    std::uint8_t &DiagDiffTaken(int Diff) { return DiagDiffStore[DiagDiffBias + Diff]; }
+    void PlaceQueen(std::uint8_t Row, std::uint8_t Col);
+    void RemoveQueen(std::uint8_t Row, std::uint8_t Col);
+    bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;
+};
+extern QueensState Queens;
+
+// The live run's items, by the names the tutorial's code gives them.
+inline std::int32_t &SolutionCount = Queens.SolutionCount;
+inline std::uint8_t (&QueenColumn)[1 + 8] = Queens.QueenColumn;
+inline std::uint8_t (&ColumnTaken)[1 + 8] = Queens.ColumnTaken;
+inline std::uint8_t (&DiagSumTaken)[16 + 1] = Queens.DiagSumTaken;
 inline std::uint8_t &DiagDiffTaken(int Diff)
 {
-    return DiagDiffStore[DiagDiffBias + Diff];
+    return Queens.DiagDiffTaken(Diff);
 }

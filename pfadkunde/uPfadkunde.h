@@ -1,6 +1,8 @@
 // The main window of the tutorial demo: the board, the run feedback and the two demonstrations.
 #pragma once
 
+#include "pfadkunde/runBoard.h"
+#include "pfadkunde/runEffects.h"
 #include "pfadkunde/uDefin.h"
 #include "platform/controls/form.h"
 
@@ -37,7 +39,8 @@ void PlayWave(const QString &FileName, bool Synchron);
 // What a board cell holding Text is, in the words a screen reader says: "Wand", "Spur", "Dame".
 QString CellKindName(std::int32_t Row, std::int32_t Col, const QString &Text);
 
-class TfrmPfadkunde : public platform::Form
+// The window is the live run's side: it shows each cell, pauses and waits at its gate.
+class TfrmPfadkunde : public platform::Form, public RunEffects
 {
     Q_OBJECT
 public:
@@ -82,6 +85,9 @@ public:
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
     platform::WindowZoom *Zoom;
 
+    // The board that every run reads and writes; the grid shows it.
+    RunBoard Board;
+
     // Board cells.
     void SetCell(std::int32_t Row, std::int32_t Col, CellKind Kind);
     void ClearCell(std::int32_t Row, std::int32_t Col);
@@ -90,13 +96,15 @@ public:
     void PaintBoard();
     // The board as it is shown, for the record of a run.
     runview::Board BoardPicture() const;
+    void ShowCell(std::int32_t Row, std::int32_t Col, CellKind Kind) override;
 
     // Run feedback.
     // The states of the start and stop buttons, the values of SetButtonState's State: both
     // disabled, both enabled, only the stop button enabled.
     enum ButtonState : std::uint8_t { btDisabled, btEnabled, btStopOnly };
     void SetButtonState(std::uint8_t State);
-    void WaitAtGate(const QString &Message, const QString &Sound);
+    void PauseFor(std::int32_t Ms) override;
+    void WaitAtGate(const QString &Message, const QString &Sound) override;
     void panTorClick(QObject *Sender);
     void panTorMouseDown(QObject *Sender, Qt::MouseButton Button);
     void panTorMouseUp(QObject *Sender, Qt::MouseButton Button);
@@ -108,11 +116,7 @@ public:
     void RunMaze();
 
     // The queens solver and its solutions.
-    void PlaceQueen(std::uint8_t Row, std::uint8_t Col);
-    void RemoveQueen(std::uint8_t Row, std::uint8_t Col);
     bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;
-    void TryRow(std::uint8_t Row);
-    void ShowSolution();
     void RunQueens();
     void DamenAuswahlClick(QObject *Sender);
 

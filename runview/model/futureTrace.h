@@ -1,7 +1,9 @@
 // The run ahead of itself: the program runs its search once more, silently on a copy of the state
-// the run starts from (no pauses, no sound, no drawing), and records here what the traces will say.
+// the run starts from (no pauses, no sound, no drawing), and its traces record here the same
+// events the live run's traces will record.
 #pragma once
 
+#include "runview/runState.h"
 #include "runview/model/runModel.h"
 
 #include <cstdint>
@@ -10,59 +12,57 @@
 
 namespace runview {
 
-// What a call found in its cell, or a queens' row in a column, by the test of the search's code.
-enum class Found : std::uint8_t { free, wall, trail, entered, exit, column, sum, diff };
-
-struct FutureStep
-{
-    // The steps of the traces, and `tried`, a queens' column tested, which no trace reports.
-    enum Kind : std::uint8_t { call, leave, pause, stop, tried };
-    Kind kind;
-    Found found = Found::free;
-    Cell cell;
-};
-
 class FutureTrace
 {
 public:
     // A search of a board with loops can pass every path; it is followed that far ahead, no
-    // further.
+    // further. Counted are the calls, leaves, pauses, stops and columns tried.
     static constexpr std::size_t usualLimit = 200000;
-    explicit FutureTrace(std::size_t limit = usualLimit) : m_limit(limit) { }
+    // Thrown by a trace of the run ahead once the limit is reached, so that the run ahead unwinds
+    // at once; the rest is unknown.
+    struct Full
+    {
+    };
 
-    void call(Cell cell, Found found) { add({FutureStep::call, found, cell}); }
-    void leave() { add({FutureStep::leave, Found::free, {}}); }
-    void pause() { add({FutureStep::pause, Found::free, {}}); }
-    void stop(Cell cell) { add({FutureStep::stop, Found::exit, cell}); }
-    // A queens' square (row, column) tested: free, or taken by its column or a diagonal.
-    void tried(Cell square, Found found) { add({FutureStep::tried, found, square}); }
-    // True once the limit is reached: the search ahead then stops, and the rest is unknown.
+    FutureTrace() = default;
+    // `start` is the state the live run begins with: its search, its board, its queens.
+    explicit FutureTrace(const RunState &start, std::size_t limit = usualLimit);
+
+    // Fed by the traces of runTrace.h while a RunAhead sends them here, as RunModel is fed.
+    void enterCall(Cell cell);
+    void leaveCall();
+    void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
+    void noteQueen(std::int32_t row, std::int32_t col, bool placed);
+    void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
+    void notePause();
+    void beginStop();
+    void endStop();
+    void endRun();
+
+    // True once the limit is reached.
     bool full() const { return m_full; }
+    const std::vector<Event> &events() const { return m_events; }
 
     // The board's exits, numbered from 1 in this order while a question asks for one.
     std::vector<Cell> exits;
 
-    const std::vector<FutureStep> &steps() const { return m_steps; }
-
 private:
-    void add(const FutureStep &step)
-    {
-        if (m_steps.size() >= m_limit)
-            m_full = true;
-        else
-            m_steps.push_back(step);
-    }
+    // Leaving a call and a stop's end come from destructors, which must not throw.
+    void take(const Event &event, bool mayThrow = true);
 
-    std::size_t m_limit;
+    std::size_t m_limit = usualLimit;
+    std::size_t m_steps = 0;
     bool m_full = false;
-    std::vector<FutureStep> m_steps;
+    RunState m_state;
+    std::vector<Event> m_events;
 };
 
 // What a program hands over so that "Ablauf" can ask about its runs.
 struct LookAhead
 {
-    // Records the search that is about to run, from the state it starts with.
-    std::function<void(Search, FutureTrace &)> record;
+    // Runs the search that is about to run once more, silently on a copy of the state it starts
+    // from; its traces reach `ahead` by themselves. Sets the board's exits in `ahead`.
+    std::function<void(Search, FutureTrace &ahead)> record;
     // Shows the numbers 1, 2, ... on these exits of the board; an empty list takes them away.
     std::function<void(const std::vector<Cell> &)> numberExits;
 };

@@ -1,7 +1,7 @@
 // Following the run step by step on its look ahead, and the questions' holds.
 #include "runview/model/predictions.h"
 
-#include <climits>
+#include "runview/runTrace.h"
 
 namespace runview {
 
@@ -47,16 +47,18 @@ void Predictions::numberExits(bool on)
         m_lookAhead.numberExits(on ? m_future.exits : std::vector<Cell> {});
 }
 
-bool Predictions::follow(FutureStep::Kind kind, Cell cell)
+bool Predictions::follow(Event::Kind kind, Cell cell)
 {
     if (m_lost)
         return false;
-    const std::vector<FutureStep> &steps = m_future.steps();
-    while (m_next < steps.size() && steps[m_next].kind == FutureStep::tried)
+    const std::vector<Event> &events = m_future.events();
+    // What comes between the steps of the run: the board, the queens, the columns tried.
+    while (m_next < events.size()
+           && (events[m_next].kind == Event::cell || events[m_next].kind == Event::queen
+               || events[m_next].kind == Event::tried))
         ++m_next;
-    const bool same = m_next < steps.size() && steps[m_next].kind == kind
-        && (kind != FutureStep::call
-            || (steps[m_next].cell.row == cell.row && steps[m_next].cell.col == cell.col));
+    const bool same = m_next < events.size() && events[m_next].kind == kind
+        && (kind != Event::call || events[m_next].where() == cell);
     // A run that leaves its look ahead gets no more questions: their answers would be guesses.
     if (!same) {
         m_lost = true;
@@ -71,56 +73,22 @@ void Predictions::step(RunModel::Step step)
     const Search search = m_model.search();
     switch (step) {
     case RunModel::Step::runBegun:
-        m_future = FutureTrace();
-        m_lost = !m_lookAhead.record;
-        if (m_lookAhead.record) {
-            m_lookAhead.record(search, m_future);
-            m_complete = !m_future.full();
-        }
-        m_next = 0;
-        m_since = INT_MAX;
-        m_result.reset();
-        m_asked = 0;
-        m_right = 0;
-        changed(Change::runBegun);
+        beginRun();
         break;
-    case RunModel::Step::call: {
-        const Cell cell = m_model.openCalls().back().cell;
-        if (!follow(FutureStep::call, cell) || search != Search::queens)
-            break;
-        m_since = m_since == INT_MAX ? m_since : m_since + 1;
-        if (due()) {
-            if (auto question
-                = queenColumnQuestion(m_future, m_at, m_model.markers().count, cell.row))
-                ask(*question, true);
-        }
+    case RunModel::Step::call:
+        followCall(search);
         break;
-    }
     case RunModel::Step::leave:
-        follow(FutureStep::leave);
+        follow(Event::leave);
         break;
-    case RunModel::Step::pause: {
-        if (!follow(FutureStep::pause))
-            break;
-        m_since = m_since == INT_MAX ? m_since : m_since + 1;
-        const std::vector<OpenCall> &calls = m_model.openCalls();
-        // A call pauses first just after it has marked its cell.
-        if (due() && !calls.empty() && calls.back().callsMade == 0) {
-            if (auto question
-                = nextCellQuestion(m_future, m_at, m_complete, search, calls.back().cell))
-                ask(*question, true);
-        }
+    case RunModel::Step::pause:
+        followPause(search);
         break;
-    }
     case RunModel::Step::stopBegun:
-        if (follow(FutureStep::stop) && due() && search != Search::queens) {
-            // The stop waits for the user anyway; the question is open while it does.
-            if (auto question
-                = nextExitQuestion(m_future, m_at, m_complete, search, m_model.openCalls()))
-                ask(*question, false);
-        }
+        followStop(search);
         break;
     case RunModel::Step::stopEnded:
+        follow(Event::endStop);
         withdraw();
         break;
     case RunModel::Step::runEnded:
@@ -129,6 +97,67 @@ void Predictions::step(RunModel::Step step)
         changed(Change::runEnded);
         break;
     }
+}
+
+void Predictions::beginRun()
+{
+    recordAhead(m_model.search());
+    m_next = 0;
+    m_since = INT_MAX;
+    m_result.reset();
+    m_asked = 0;
+    m_right = 0;
+    changed(Change::runBegun);
+}
+
+void Predictions::recordAhead(Search search)
+{
+    m_future = FutureTrace(m_model.state());
+    m_lost = !m_lookAhead.record;
+    if (m_lost)
+        return;
+    const RunAhead ahead(m_future);
+    try {
+        m_lookAhead.record(search, m_future);
+        m_future.endRun();
+    } catch (const FutureTrace::Full &) {
+        // The run ahead stopped at its limit; what it recorded up to there holds.
+    }
+    m_complete = !m_future.full();
+}
+
+void Predictions::followCall(Search search)
+{
+    const Cell cell = m_model.openCalls().back().cell;
+    if (!follow(Event::call, cell) || search != Search::queens)
+        return;
+    countStep();
+    if (!due())
+        return;
+    if (auto question = queenColumnQuestion(m_future, m_at, m_model.markers(), cell.row))
+        ask(*question, true);
+}
+
+void Predictions::followPause(Search search)
+{
+    if (!follow(Event::pause))
+        return;
+    countStep();
+    const std::vector<OpenCall> &calls = m_model.openCalls();
+    // A call pauses first just after it has marked its cell.
+    if (!due() || calls.empty() || calls.back().callsMade != 0)
+        return;
+    if (auto question = nextCellQuestion(m_future, m_at, m_complete, search, calls.back().cell))
+        ask(*question, true);
+}
+
+void Predictions::followStop(Search search)
+{
+    if (!follow(Event::beginStop) || !due() || search == Search::queens)
+        return;
+    // The stop waits for the user anyway; the question is open while it does.
+    if (auto question = nextExitQuestion(m_future, m_at, m_complete, search, m_model.openCalls()))
+        ask(*question, false);
 }
 
 void Predictions::ask(const Question &question, bool hold)

@@ -2,8 +2,11 @@
 // score. No window and no waiting: whoever feeds it holds the run while `holding()`.
 #pragma once
 
+#include "runview/question.h"
+#include "runview/runModel.h"
 #include "runview/model/question.h"
 
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -30,6 +33,8 @@ public:
     void step(RunModel::Step step);
 
     const std::optional<Question> &open() const { return m_open; }
+    // The run ahead of the current or last run: the events its traces recorded.
+    const FutureTrace &ahead() const { return m_future; }
     // True while the open question holds the run: a question at a stop lets the stop wait.
     bool holding() const { return m_open && m_holds; }
     // Takes the answer to the open question; false when none is open or the option is no option.
@@ -52,8 +57,14 @@ public:
     std::function<void(Change)> onChange;
 
 private:
+    void beginRun();
+    void recordAhead(Search search);
+    void followCall(Search search);
+    void followPause(Search search);
+    void followStop(Search search);
     // Matches the run's step with the next one ahead; false once the two part.
-    bool follow(FutureStep::Kind kind, Cell cell = {});
+    bool follow(Event::Kind kind, Cell cell = {});
+    void countStep() { m_since = m_since == INT_MAX ? m_since : m_since + 1; }
     bool due() const { return m_on && m_since >= m_every && !m_lost; }
     void ask(const Question &question, bool hold);
     void withdraw();

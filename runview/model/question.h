@@ -9,6 +9,9 @@
 
 namespace runview {
 
+// What the test of the search's code found in a call's cell, or in a queens' column.
+enum class Found : std::uint8_t { free, wall, trail, entered, exit, column, sum, diff };
+
 struct Question
 {
     // Which cell the maze search marks next, which exit it reaches next, where the next queen goes.
@@ -38,13 +41,16 @@ struct Question
 inline constexpr Direction directionOrder[]
     = {Direction::right, Direction::down, Direction::left, Direction::up};
 
-// Where the future trace goes on after the step at `at`; `complete` tells whether the trace ends
+// Where the run ahead goes on after its event at `at`; `complete` tells whether the trace ends
 // where the run ends. Each gives no question where the answer is forced or lies beyond the trace.
+// `at` is the pause just after `cell` was marked.
 std::optional<Question> nextCellQuestion(const FutureTrace &future, std::size_t at, bool complete,
                                          Search search, Cell cell);
+// `at` is the stop at the exit; `calls` the calls open there.
 std::optional<Question> nextExitQuestion(const FutureTrace &future, std::size_t at, bool complete,
                                          Search search, const std::vector<OpenCall> &calls);
-std::optional<Question> queenColumnQuestion(const FutureTrace &future, std::size_t at, int count,
-                                            int row);
+// `at` is the call of `row`; `queens` the markers as that call finds them.
+std::optional<Question> queenColumnQuestion(const FutureTrace &future, std::size_t at,
+                                            const QueensMarkers &queens, int row);
 
 } // namespace runview

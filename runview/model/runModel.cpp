@@ -12,16 +12,6 @@ namespace {
 // The cells are those of the boards, so the calls nest no deeper than that; reserved once.
 constexpr std::size_t usualDepth = 512;
 
-std::int16_t coordinate(std::int32_t value)
-{
-    return std::int16_t(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-Event eventAt(Event::Kind kind, std::int32_t row, std::int32_t col, std::uint8_t value = 0)
-{
-    return {kind, value, coordinate(row), coordinate(col)};
-}
-
 } // namespace
 
 RunModel::RunModel(std::function<Search()> chosenSearch)
@@ -69,7 +59,7 @@ void RunModel::endRun()
 
 void RunModel::enterCall(Cell cell)
 {
-    take(eventAt(Event::call, cell.row, cell.col, m_state.board.at(cell.row, cell.col)));
+    take(callEvent(m_state.board, cell));
     stepped(Step::call);
 }
 
@@ -83,18 +73,18 @@ void RunModel::leaveCall()
 
 void RunModel::noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
 {
-    if (m_state.board.contains(row, col) && m_state.board.at(row, col) != code)
-        take(eventAt(Event::cell, row, col, code));
+    if (const std::optional<Event> event = cellEvent(m_state.board, row, col, code))
+        take(*event);
 }
 
 void RunModel::noteQueen(std::int32_t row, std::int32_t col, bool placed)
 {
-    take(eventAt(Event::queen, row, col, placed ? 1 : 0));
+    take(queenEvent(row, col, placed));
 }
 
 void RunModel::noteColumnTried(std::int32_t row, std::int32_t col, bool attacked)
 {
-    take(eventAt(Event::tried, row, col, attacked ? 1 : 0));
+    take(triedEvent(row, col, attacked));
 }
 
 void RunModel::notePause()

@@ -2,6 +2,7 @@
 #include "runview/model/runState.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace runview {
 
@@ -39,6 +40,43 @@ bool QueensMarkers::sumIsTaken(std::int32_t sum) const
 bool QueensMarkers::diffIsTaken(std::int32_t diff) const
 {
     return diff > -count && diff < count && diffTaken[std::size_t(diff + count)];
+}
+
+namespace {
+
+std::int16_t coordinate(std::int32_t value)
+{
+    return std::int16_t(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+Event eventAt(Event::Kind kind, std::int32_t row, std::int32_t col, std::uint8_t value = 0)
+{
+    return {kind, value, coordinate(row), coordinate(col)};
+}
+
+} // namespace
+
+Event callEvent(const Board &board, Cell cell)
+{
+    return eventAt(Event::call, cell.row, cell.col, board.at(cell.row, cell.col));
+}
+
+std::optional<Event> cellEvent(const Board &board, std::int32_t row, std::int32_t col,
+                               std::uint8_t code)
+{
+    if (!board.contains(row, col) || board.at(row, col) == code)
+        return std::nullopt;
+    return eventAt(Event::cell, row, col, code);
+}
+
+Event queenEvent(std::int32_t row, std::int32_t col, bool placed)
+{
+    return eventAt(Event::queen, row, col, placed ? 1 : 0);
+}
+
+Event triedEvent(std::int32_t row, std::int32_t col, bool attacked)
+{
+    return eventAt(Event::tried, row, col, attacked ? 1 : 0);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "runview/model/searchCode.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace runview {
@@ -113,6 +114,14 @@ struct Event
     }
     Cell where() const { return {row, col}; }
 };
+
+// The events the traces make, from the board the run shows: a call carries the code of its cell,
+// and a cell is an event only where it changes. The live run and the run ahead make theirs here.
+Event callEvent(const Board &board, Cell cell);
+std::optional<Event> cellEvent(const Board &board, std::int32_t row, std::int32_t col,
+                               std::uint8_t code);
+Event queenEvent(std::int32_t row, std::int32_t col, bool placed);
+Event triedEvent(std::int32_t row, std::int32_t col, bool attacked);
 
 struct RunState
 {

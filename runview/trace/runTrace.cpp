@@ -1,5 +1,8 @@
 // The traces: each finds the run in progress, so the programs' recursions pass nothing along.
-// While the user looks at an earlier step, each waits before it moves the run on.
+// While the user looks at an earlier step, each waits before it moves the run on. While the run
+// ahead is recorded, each goes there instead and never waits.
+
+#include "runview/runTrace.h"
 #include "runview/trace/runTrace.h"
 
 #include "platform/core/messagePump.h"
@@ -9,6 +12,7 @@ namespace runview {
 namespace {
 
 RunModel *s_run = nullptr;
+FutureTrace *s_ahead = nullptr;
 
 // The run in progress, once the user has stopped looking back; nullptr outside a run.
 RunModel *heldRun()
@@ -17,6 +21,15 @@ RunModel *heldRun()
     if (run && run->lookingBack())
         platform::waitUntil([run] { return !run->lookingBack(); });
     return run;
+}
+
+// Tells the run ahead, or else the live run, what `note` says; outside a run nobody.
+template<typename Note> void tell(Note note)
+{
+    if (s_ahead)
+        note(*s_ahead);
+    else if (RunModel *run = heldRun())
+        note(*run);
 }
 
 } // namespace
@@ -34,27 +47,45 @@ RunTrace::~RunTrace()
     s_run = nullptr;
 }
 
-CallTrace::CallTrace(Cell cell) : m_model(heldRun())
+RunAhead::RunAhead(FutureTrace &ahead) : m_outer(s_ahead)
 {
-    if (m_model)
+    s_ahead = &ahead;
+}
+
+RunAhead::~RunAhead()
+{
+    s_ahead = m_outer;
+}
+
+CallTrace::CallTrace(Cell cell) : m_ahead(s_ahead), m_model(m_ahead ? nullptr : heldRun())
+{
+    if (m_ahead)
+        m_ahead->enterCall(cell);
+    else if (m_model)
         m_model->enterCall(cell);
 }
 
 CallTrace::~CallTrace()
 {
-    if (m_model && heldRun())
+    if (m_ahead)
+        m_ahead->leaveCall();
+    else if (m_model && heldRun())
         m_model->leaveCall();
 }
 
-StopTrace::StopTrace() : m_model(heldRun())
+StopTrace::StopTrace() : m_ahead(s_ahead), m_model(m_ahead ? nullptr : heldRun())
 {
-    if (m_model)
+    if (m_ahead)
+        m_ahead->beginStop();
+    else if (m_model)
         m_model->beginStop();
 }
 
 StopTrace::~StopTrace()
 {
-    if (m_model && heldRun())
+    if (m_ahead)
+        m_ahead->endStop();
+    else if (m_model && heldRun())
         m_model->endStop();
 }
 
@@ -71,22 +102,24 @@ bool pauseHeldByStep()
     return true;
 }
 
+void notePause()
+{
+    tell([](auto &run) { run.notePause(); });
+}
+
 void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code)
 {
-    if (RunModel *run = heldRun())
-        run->noteCell(row, col, code);
+    tell([&](auto &run) { run.noteCell(row, col, code); });
 }
 
 void noteQueen(std::int32_t row, std::int32_t col, bool placed)
 {
-    if (RunModel *run = heldRun())
-        run->noteQueen(row, col, placed);
+    tell([&](auto &run) { run.noteQueen(row, col, placed); });
 }
 
 void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked)
 {
-    if (RunModel *run = heldRun())
-        run->noteColumnTried(row, col, attacked);
+    tell([&](auto &run) { run.noteColumnTried(row, col, attacked); });
 }
 
 } // namespace runview

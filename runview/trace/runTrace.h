@@ -1,6 +1,8 @@
 // What a program adds to its run so that the run view can follow and record it: one line a place.
 #pragma once
 
+#include "runview/futureTrace.h"
+#include "runview/runModel.h"
 #include "runview/model/runModel.h"
 
 namespace runview {
@@ -16,6 +18,20 @@ public:
     RunTrace &operator=(const RunTrace &) = delete;
 };
 
+// While it lives, every trace goes to `ahead` instead of the live run: the program runs its
+// search once more, silently, and the traces record what the live run's will.
+class RunAhead
+{
+public:
+    explicit RunAhead(FutureTrace &ahead);
+    ~RunAhead();
+    RunAhead(const RunAhead &) = delete;
+    RunAhead &operator=(const RunAhead &) = delete;
+
+private:
+    FutureTrace *m_outer;
+};
+
 // One call of a recursive search, open for as long as the object lives.
 class CallTrace
 {
@@ -26,6 +42,7 @@ public:
     CallTrace &operator=(const CallTrace &) = delete;
 
 private:
+    FutureTrace *m_ahead;
     RunModel *m_model;
 };
 
@@ -39,12 +56,15 @@ public:
     StopTrace &operator=(const StopTrace &) = delete;
 
 private:
+    FutureTrace *m_ahead;
     RunModel *m_model;
 };
 
 // Counts a pause of the run. While the user steps the run, waits for the next step instead and
 // returns true: the pause is then over.
 bool pauseHeldByStep();
+// Counts a pause that does not wait: a pause of the run ahead.
+void notePause();
 
 // Told by the program's own helpers that change the board or the queens' markers, so that the
 // board of any step can be shown again; outside a run they do nothing.

@@ -1,5 +1,7 @@
 // "Vorhersagen" fed by a maze search on small boards with loops, in both manners of the programs
 // (the trail cleared on the way back, or every entered cell kept), with no window and no wait.
+#include "runview/predictions.h"
+#include "runview/runTrace.h"
 #include "runview/model/predictions.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +95,13 @@ Outcome runAsking(const Rows &live, const Rows &ahead, bool keepsEntered)
     };
     predictions.setLookAhead({[&](runview::Search, FutureTrace &trace) {
                                   MazeSearch search {ahead, keepsEntered};
-                                  search.call = [&](Cell c, Found f) { trace.call(c, f); };
-                                  search.pause = [&] { trace.pause(); };
-                                  search.stop = [&](Cell c) { trace.stop(c); };
-                                  search.leave = [&] { trace.leave(); };
+                                  search.call = [&](Cell c, Found) { trace.enterCall(c); };
+                                  search.pause = [&] { trace.notePause(); };
+                                  search.stop = [&](Cell) {
+                                      trace.beginStop();
+                                      trace.endStop();
+                                  };
+                                  search.leave = [&] { trace.leaveCall(); };
                                   search.run();
                               },
                               {}});
@@ -173,4 +178,30 @@ TEST(Predictions, ARunThatLeavesItsLookAheadIsAskedNothingMore)
     ASSERT_FALSE(o.asked.empty()) << "the first mark, before they part, is asked about";
     for (const auto &[q, at] : o.asked)
         EXPECT_LT(at, parted) << "a question after the run and its look ahead parted";
+}
+
+TEST(Predictions, ARunAheadThatNeverEndsStopsAtItsLimit)
+{
+    RunModel model;
+    runview::Predictions predictions(model);
+    model.onStep = [&](RunModel::Step step) { predictions.step(step); };
+    // A search that passes the same cell for ever, as one on a board with loops all but does.
+    predictions.setLookAhead({[](runview::Search, FutureTrace &) {
+                                  for (;;) {
+                                      const runview::CallTrace call({1, 1});
+                                      runview::notePause();
+                                  }
+                              },
+                              {}});
+    model.beginRun(runview::Search::maze);
+    const FutureTrace &ahead = predictions.ahead();
+    EXPECT_TRUE(ahead.full());
+    ASSERT_EQ(ahead.events().size(), FutureTrace::usualLimit);
+    // The live run's traces reach the live model again.
+    const std::size_t before = model.record().lastStep();
+    {
+        const runview::RunTrace run(model, runview::Search::maze);
+        const runview::CallTrace call({1, 1});
+    }
+    EXPECT_GT(model.record().lastStep(), before);
 }
