@@ -2,7 +2,7 @@
 #include "kachelgang/searchAhead.h"
 
 #include "kachelgang/tileWalk.h"
-#include "runview/runTrace.h"
+#include "runview/trace/runTrace.h"
 
 #include <cstring>
 

@@ -4,9 +4,6 @@
 
 #include "kachelgang/tileBoard.h"
 #include "kachelgang/tileWalk.h"
-#include "platform/bitmap.h"
-#include "platform/form.h"
-#include "platform/pushButton.h"
 #include "platform/controls/form.h"
 #include "platform/controls/pushButton.h"
 #include "platform/pictures/bitmap.h"

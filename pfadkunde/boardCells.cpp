@@ -1,9 +1,8 @@
 // The board cells of the main window: the grid shows the board that every run reads and writes.
 #include "pfadkunde/uPfadkunde.h"
 
-#include "platform/symbolGrid.h"
-#include "runview/runState.h"
 #include "platform/grid/symbolGrid.h"
+#include "runview/model/runState.h"
 #include "runview/trace/runTrace.h"
 
 #include <cstring>

@@ -2,9 +2,6 @@
 #include "pfadkunde/searches.h"
 
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/panel.h"
-#include "runview/runTrace.h"
-#include "runview/runView.h"
 #include "platform/controls/panel.h"
 #include "runview/trace/runTrace.h"
 #include "runview/window/runView.h"

@@ -2,11 +2,6 @@
 #include "pfadkunde/searches.h"
 
 #include "pfadkunde/uPfadkunde.h"
-#include "platform/listBox.h"
-#include "platform/panel.h"
-#include "platform/symbolGrid.h"
-#include "runview/runTrace.h"
-#include "runview/runView.h"
 #include "platform/controls/listBox.h"
 #include "platform/controls/panel.h"
 #include "platform/grid/symbolGrid.h"

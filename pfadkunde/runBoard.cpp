@@ -1,7 +1,7 @@
 // The board's cells as a run reads and writes them.
 #include "pfadkunde/runBoard.h"
 
-#include "runview/runTrace.h"
+#include "runview/trace/runTrace.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include "pfadkunde/searches.h"
 #include "pfadkunde/uPfadkunde.h"
-#include "runview/runTrace.h"
+#include "runview/trace/runTrace.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The runner's two entries: the check that only compiles, and the run under the trace.
 #include "pyrunner/runner.h"
+
 #include "pyrunner/activeRun.h"
 #include "pyrunner/interpreter.h"
 #include "pyrunner/memoryGuard.h"

@@ -3,8 +3,8 @@
 // events the live run's traces will record.
 #pragma once
 
-#include "runview/runState.h"
 #include "runview/model/runModel.h"
+#include "runview/model/runState.h"
 
 #include <cstdint>
 #include <functional>

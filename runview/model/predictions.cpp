@@ -1,7 +1,7 @@
 // Following the run step by step on its look ahead, and the questions' holds.
 #include "runview/model/predictions.h"
 
-#include "runview/runTrace.h"
+#include "runview/trace/runTrace.h"
 
 namespace runview {
 

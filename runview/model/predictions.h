@@ -2,9 +2,8 @@
 // score. No window and no waiting: whoever feeds it holds the run while `holding()`.
 #pragma once
 
-#include "runview/question.h"
-#include "runview/runModel.h"
 #include "runview/model/question.h"
+#include "runview/model/runModel.h"
 
 #include <climits>
 #include <functional>

@@ -1,5 +1,5 @@
 // Reading the answers off the look ahead: the next mark, the next stop, the next placed queen.
-#include "runview/question.h"
+#include "runview/model/question.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 // While the user looks at an earlier step, each waits before it moves the run on. While the run
 // ahead is recorded, each goes there instead and never waits.
 
-#include "runview/runTrace.h"
 #include "runview/trace/runTrace.h"
 
 #include "platform/core/messagePump.h"

@@ -1,8 +1,7 @@
 // What a program adds to its run so that the run view can follow and record it: one line a place.
 #pragma once
 
-#include "runview/futureTrace.h"
-#include "runview/runModel.h"
+#include "runview/model/futureTrace.h"
 #include "runview/model/runModel.h"
 
 namespace runview {

@@ -2,8 +2,8 @@
 // questions when the run began: the same recursion run twice must tell the same.
 #pragma once
 
-#include "runview/predictions.h"
-#include "runview/runModel.h"
+#include "runview/model/predictions.h"
+#include "runview/model/runModel.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 // "Vorhersagen" fed by a maze search on small boards with loops, in both manners of the programs
 // (the trail cleared on the way back, or every entered cell kept), with no window and no wait.
-#include "runview/predictions.h"
-#include "runview/runTrace.h"
 #include "runview/model/predictions.h"
+#include "runview/trace/runTrace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The run ahead of the questions is the live run's own recursion on a copy: for the maze, an own
 // maze with loops and the queens, it records exactly the events the live run records.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
-#include "platform/listBox.h"
+#include "platform/controls/listBox.h"
 #include "tests/runview/liveAndAhead.h"
 #include "tests/support/testClock.h"
 
 #include <QAbstractItemView>
 
-class LookAhead : public PfadkundeView
+class LookAhead : public PfadkundeWindow
 {
 protected:
     // Runs the chosen demonstration to its end, every gate opened, and compares.

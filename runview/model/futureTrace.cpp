@@ -1,5 +1,5 @@
 // The record of the run ahead: the events the traces make, bounded by the limit.
-#include "runview/futureTrace.h"
+#include "runview/model/futureTrace.h"
 
 namespace runview {
 
