@@ -21,6 +21,8 @@ public:
     void start();
     void waitForFirstSound();
     bool gateShown() const;
+    // Whether the message line shows a text: white letters on its maroon.
+    bool messageShown() const;
     void waitForGate();
     void openGate();
     void askToClose();
