@@ -80,13 +80,18 @@ void TfrmPfadkunde::btnGreenClick(QObject *)
 {
     SetButtonState(btDisabled);
     if (ActiveDemo == dmMaze)
-        RunMaze();
+        RunMazeUntilStopped();
     else if (ActiveDemo == dmQueens)
         RunQueens();
 }
 
 void TfrmPfadkunde::btnRedClick(QObject *)
 {
+    // During a run on an own maze it stops the run; the demonstration stays on view.
+    if (RunStoppable) {
+        StopRun();
+        return;
+    }
     SetButtonState(btDisabled);
     Anzeigefeld->hide();
     panMeldung->setCaption(QString());
@@ -120,4 +125,7 @@ void TfrmPfadkunde::FormCloseQuery(QObject *, bool &CanClose)
 void TfrmPfadkunde::FormClose(QObject *, platform::CloseAction &Action)
 {
     Action = platform::CloseAction::Free;
+    // The program's end does not wait for a run that may never end by itself.
+    if (RunStoppable)
+        StopRun();
 }

@@ -147,7 +147,7 @@ void OwnMaze::UpdateActions()
     const bool Editing = Editor->Active();
     const bool Usable = Editing
         || (ActiveDemo == dmMaze && !m_window->Anzeigefeld->isHidden()
-            && m_window->btnRed->isEnabled());
+            && m_window->btnRed->isEnabled() && !RunStoppable);
     EditAction->setEnabled(Usable);
     OpenAction->setEnabled(Usable);
     SaveAsAction->setEnabled(Usable);

@@ -31,12 +31,14 @@ constexpr std::int32_t PauseOfPosition[] = {
 void PauseFor(std::int32_t Ms)
 {
     // While the user steps the run in its view, the step ends the pause instead of the time.
-    if (runview::pauseHeldByStep())
-        return;
-    const std::uint32_t Start = platform::tickCount();
-    // Ends strictly after Ms milliseconds: first when the tick has moved Ms + 1 on.
-    platform::waitUntil([&] { return platform::ticksSince(Start) > Ms; },
-                        Start + static_cast<std::uint32_t>(Ms) + 1);
+    if (!runview::pauseHeldByStep()) {
+        const std::uint32_t Start = platform::tickCount();
+        // Ends strictly after Ms milliseconds: first when the tick has moved Ms + 1 on.
+        platform::waitUntil([&] { return StopAsked || platform::ticksSince(Start) > Ms; },
+                            Start + static_cast<std::uint32_t>(Ms) + 1);
+    }
+    if (StopAsked)
+        throw RunStopped();
 }
 
 void TfrmPfadkunde::PauseFor(std::int32_t Ms)
@@ -78,11 +80,15 @@ void TfrmPfadkunde::WaitAtGate(const QString &Message, const QString &Sound)
         PlayWave(Sound, true);
     // A key or click made before the gate is there is no answer to it.
     platform::handOverEarlierInput();
-    panTor->setVisible(true);
-    platform::waitUntil([] { return GateOpen; });
+    if (!StopAsked) {
+        panTor->setVisible(true);
+        platform::waitUntil([] { return GateOpen || StopAsked; });
+    }
     GateOpen = false;
     panTor->setVisible(false);
     panMeldung->setCaption(QString());
+    if (StopAsked)
+        throw RunStopped();
 }
 
 void TfrmPfadkunde::panTorClick(QObject *)

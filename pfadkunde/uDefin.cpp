@@ -52,6 +52,8 @@ BoardTable OwnBoard = {};
 
 std::int32_t PauseMs = 0;
 bool GateOpen = false;
+bool RunStoppable = false;
+bool StopAsked = false;
 std::uint8_t ActiveDemo = dmNone;
 
 std::int32_t QueenCount = 0;

@@ -20,6 +20,10 @@ extern BoardTable OwnBoard;
 
 extern std::int32_t PauseMs;
 extern bool GateOpen;
+// A run on the user's own maze may practically never end, so the user may stop it: set for the
+// run's length, and the stop asked for, which the run's next pause or gate wait carries out.
+extern bool RunStoppable;
+extern bool StopAsked;
 
 // The chosen demonstration, the values of ActiveDemo.
 enum DemoKind : std::uint8_t { dmNone, dmMaze, dmQueens };

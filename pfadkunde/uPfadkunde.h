@@ -32,6 +32,12 @@ class SymbolGrid;
 class TrackBar;
 } // namespace platform
 
+// Thrown out of a pause or a gate wait of a run the user has stopped; the run's start catches it,
+// and the recursion's calls unwind on the way.
+struct RunStopped
+{
+};
+
 // Waits while the window stays responsive, until strictly more than Ms milliseconds have passed.
 void PauseFor(std::int32_t Ms);
 // Plays a wave file to its end (Synchron) or in the background.
@@ -114,6 +120,10 @@ public:
 
     // The maze exit search.
     void RunMaze();
+    // Runs it on the board shown; on an own maze the user may stop the run.
+    void RunMazeUntilStopped();
+    // Asks the stoppable run to end at its next wait, also one held by "Ablauf".
+    void StopRun();
 
     // The queens solver and its solutions.
     bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;

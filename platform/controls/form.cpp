@@ -174,13 +174,19 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form::centerOnScreen()
+QPoint Form::centredPosition(const QSize &size) const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return pos();
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+void Form::centerOnScreen()
+{
+    if (QGuiApplication::primaryScreen())
+        move(centredPosition(size()));
 }
 
 int Form::showModal()

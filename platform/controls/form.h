@@ -44,6 +44,10 @@ public:
     void setBorderIcons(int icons);
     void setBorderStyle(BorderStyle style);
     void setScreenCenter(bool center) { m_screenCenter = center; }
+    bool screenCenter() const { return m_screenCenter; }
+    // Where a screen-centred form of this size (without its frame) goes on its screen's free
+    // area: the place the first show gives it.
+    QPoint centredPosition(const QSize &size) const;
 
     // Controls aligned to the top or bottom edge keep the full width, in the order aligned.
     void setAlign(QWidget *control, Align align);

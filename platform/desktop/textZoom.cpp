@@ -56,8 +56,7 @@ TextZoom::TextZoom(QWidget *window, const QString &settingsKey)
          [this] { setPercent(m_percent - WindowZoom::step); });
     bind(QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
          [this] { setPercent(WindowZoom::least); });
-    const int remembered = storedSetting(m_key, WindowZoom::least).toInt();
-    m_percent = qBound(WindowZoom::least, remembered, WindowZoom::most);
+    m_percent = WindowZoom::remembered(m_key);
     if (m_percent != WindowZoom::least)
         apply(WindowZoom::least);
 }

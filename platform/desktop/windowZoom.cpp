@@ -37,14 +37,47 @@ WindowZoom::WindowZoom(Form *form, const QString &settingsKey)
     m_form->installEventFilter(this);
 }
 
+int WindowZoom::remembered(const QString &settingsKey)
+{
+    bool number = false;
+    const int stored = storedSetting(settingsKey, least).toString().toInt(&number);
+    const bool ours = number && stored >= least && stored <= most && (stored - least) % step == 0;
+    return ours ? stored : least;
+}
+
 void WindowZoom::start()
 {
     m_started = true;
     // What the form has beside its content: the menu bar.
     m_outside = m_form->size() - m_form->client()->size();
-    const int remembered = storedSetting(m_key, least).toInt();
-    m_percent = qBound(least, remembered, mostOnScreen());
-    apply();
+    if (remembered(m_key) == least)
+        apply();
+    else
+        takeRemembered();
+}
+
+void WindowZoom::takeRemembered()
+{
+    // A step the user has made meanwhile has the last word.
+    if (m_percent != least)
+        return;
+    // The fit counts the window manager's frame, which comes a moment after the window shows;
+    // without a window manager there is none to wait for.
+    constexpr int frameWaitMs = 50;
+    constexpr int frameWaitsAtMost = 20;
+    if (frameOf(m_form) == m_form->geometry() && m_frameWaits < frameWaitsAtMost) {
+        ++m_frameWaits;
+        QTimer::singleShot(frameWaitMs, this, &WindowZoom::takeRemembered);
+        return;
+    }
+    m_percent = std::min(remembered(m_key), mostOnScreen());
+    if (m_percent == least || fills()) {
+        apply();
+        return;
+    }
+    // As large as it fits, and where the form would go at 100 %.
+    embed();
+    applyScale(m_form->screenCenter());
 }
 
 WindowZoom::~WindowZoom()
@@ -99,14 +132,18 @@ bool WindowZoom::fills() const
 
 void WindowZoom::apply()
 {
-    QWidget *client = m_form->client();
-    const QSize design = client->size();
     if (m_percent == least && !fills()) {
         m_scale = 1;
         release();
         return;
     }
     embed();
+    applyScale(false);
+}
+
+void WindowZoom::applyScale(bool centred)
+{
+    const QSize design = m_form->client()->size();
     if (fills()) {
         const QSize room = m_view->size();
         m_scale = std::min(qreal(room.width()) / design.width(),
@@ -117,10 +154,10 @@ void WindowZoom::apply()
     m_view->setTransform(QTransform::fromScale(m_scale, m_scale));
     m_view->setSceneRect(QRectF(QPointF(0, 0), QSizeF(design)));
     if (!fills())
-        resizeOnScreen((QSizeF(design) * m_scale).toSize() + m_outside);
+        resizeOnScreen((QSizeF(design) * m_scale).toSize() + m_outside, centred);
 }
 
-void WindowZoom::resizeOnScreen(const QSize &size)
+void WindowZoom::resizeOnScreen(const QSize &size, bool centred)
 {
     const QScreen *screen = m_form->screen();
     if (!screen || !m_form->isVisible()) {
@@ -131,8 +168,12 @@ void WindowZoom::resizeOnScreen(const QSize &size)
     const QRect area = screen->availableGeometry();
     const QRect frame = frameOf(m_form);
     const QSize outer = size + (frame.size() - m_form->geometry().size());
-    const QPoint at(qBound(area.left(), frame.left(), area.right() + 1 - outer.width()),
-                    qBound(area.top(), frame.top(), area.bottom() + 1 - outer.height()));
+    // Centred, the form's inside goes where the first show puts it at 100 %, its frame around.
+    const QPoint corner = centred
+        ? m_form->centredPosition(size) - (m_form->geometry().topLeft() - frame.topLeft())
+        : frame.topLeft();
+    const QPoint at(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
+                    qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
     placeFrame(m_form, QRect(at, outer));
 }
 
@@ -173,13 +214,15 @@ void WindowZoom::release()
     client->show();
     delete m_view.data();
     if (!fills())
-        resizeOnScreen(design + m_outside);
+        resizeOnScreen(design + m_outside, false);
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form && event->type() == QEvent::Show && !m_started)
+    if (watched == m_form && event->type() == QEvent::Show && !m_startAsked) {
+        m_startAsked = true;
         QMetaObject::invokeMethod(this, &WindowZoom::start, Qt::QueuedConnection);
+    }
     // After the form has laid itself out at its new size.
     if (watched == m_form && m_started
         && (event->type() == QEvent::WindowStateChange

@@ -26,6 +26,9 @@ public:
     WindowZoom(Form *form, const QString &settingsKey);
     ~WindowZoom() override;
 
+    // The zoom remembered under `settingsKey`; 100 % where what is stored is no zoom of ours.
+    static int remembered(const QString &settingsKey);
+
     int percent() const { return m_percent; }
     void setPercent(int percent);
     // The scale the content is drawn at now: the zoom, or what fills a maximised window.
@@ -36,13 +39,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Once the form is shown at its own size: the remembered zoom.
+    // Once the form is shown at its own size; the remembered zoom once it is framed.
     void start();
+    void takeRemembered();
     void apply();
+    // The zoom or the filling scale on the embedded content, and the window's size to match.
+    void applyScale(bool centred);
     void embed();
     void release();
     bool fills() const;
-    void resizeOnScreen(const QSize &size);
+    // `centred`: where a screen-centred form goes at that size, else keeping its corner.
+    void resizeOnScreen(const QSize &size, bool centred);
     // The largest zoom whose window fits the screen's free area.
     int mostOnScreen() const;
     QSize frameOutside() const;
@@ -53,6 +60,8 @@ private:
     qreal m_scale = 1;
     QSize m_outside;
     bool m_started = false;
+    bool m_startAsked = false;
+    int m_frameWaits = 0;
     QPointer<QGraphicsView> m_view;
     QGraphicsProxyWidget *m_proxy = nullptr;
 };

@@ -7,7 +7,10 @@
 
 #include <X11/keysym.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +57,12 @@ public:
     bool isUp() const { return m_up; }
     XSession &session() { return m_session; }
 
-    std::unique_ptr<RunningProgram> start(const char *program)
+    // With `environment`, e.g. a folder of settings of its own.
+    std::unique_ptr<RunningProgram> start(const char *program, const QStringList &environment = {})
     {
         return std::make_unique<RunningProgram>(
-            QStringLiteral(TORVELIN_RUN_DIR "/") + QLatin1String(program), m_session.displayName());
+            QStringLiteral(TORVELIN_RUN_DIR "/") + QLatin1String(program), m_session.displayName(),
+            QStringList(), environment);
     }
 
     XWindow window(const RunningProgram &program, const QString &title)
@@ -216,5 +221,64 @@ TEST(ScreenLayout, KachelgangBoardAndAblaufSideBySide)
             desktop,
             {{"board", main}, {"Ablauf", desktop.window(*program, QStringLiteral("Ablauf"))}});
         EXPECT_EQ(desktop.session().frame(main).size(), mainSize);
+    }
+}
+
+// A zoom remembered on a big screen, then a start on a small one: the window grows only as far as
+// it fits the free area, centred there as at 100 %; a zoom that makes no sense keeps 100 %.
+TEST(ScreenLayout, ARememberedZoomFitsTheScreenItOpensOn)
+{
+    struct Remembered
+    {
+        const char *value;
+        bool grows;
+    };
+    for (const Screen &small : {screens[0], screens[1]}) {
+        SCOPED_TRACE(small.name);
+        QRect plain;
+        for (const Remembered remembered :
+             {Remembered {"100", false}, Remembered {"125", true}, Remembered {"150", true},
+              Remembered {"300", true}, Remembered {"abc", false}, Remembered {"-50", false},
+              Remembered {"137", false}, Remembered {"99999999999", false}}) {
+            SCOPED_TRACE(remembered.value);
+            Desktop desktop(small);
+            if (!desktop.isUp())
+                GTEST_SKIP() << "Xvfb or openbox is missing";
+            QTemporaryDir settings;
+            ASSERT_TRUE(settings.isValid());
+            ASSERT_TRUE(QDir().mkpath(settings.filePath(QStringLiteral("Torvelin"))));
+            QFile file(settings.filePath(QStringLiteral("Torvelin/Pfadkunde.conf")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[Zoom]\nHauptfenster=") + remembered.value + "\n");
+            file.close();
+            const auto program = desktop.start(
+                "pfadkunde/Pfadkunde", {QStringLiteral("XDG_CONFIG_HOME=") + settings.path()});
+            const XWindow main = desktop.window(*program, captions::pfadkunde);
+            ASSERT_NE(main, 0u);
+            // The zoom comes once the window is shown; the About box then opens over it.
+            const XWindow about = desktop.window(*program, QStringLiteral(" "));
+            ASSERT_NE(about, 0u);
+            QRect frame = desktop.settledFrame(main);
+            // A loaded machine frames the window late, and the zoom waits for the frame.
+            QElapsedTimer waited;
+            waited.start();
+            while (remembered.grows && frame.height() <= plain.height() && waited.elapsed() < 10000)
+                frame = desktop.settledFrame(main);
+            const QRect area = desktop.session().workArea();
+            EXPECT_TRUE(area.contains(frame))
+                << testing::PrintToString(frame) << " in " << testing::PrintToString(area);
+            if (plain.isNull()) {
+                plain = frame;
+                continue;
+            }
+            const QPoint offCentre = frame.center() - plain.center();
+            EXPECT_LE(offCentre.manhattanLength(), 2)
+                << testing::PrintToString(frame) << ", at 100 % " << testing::PrintToString(plain);
+            if (remembered.grows) {
+                EXPECT_GT(frame.height(), plain.height()) << "the zoom as far as it fits";
+            } else {
+                EXPECT_EQ(frame.size(), plain.size()) << "100 %";
+            }
+        }
     }
 }

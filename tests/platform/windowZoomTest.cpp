@@ -131,3 +131,14 @@ TEST_F(WindowZoomTest, AWindowOfTextsScalesEveryFontAndFixedSize)
     EXPECT_EQ(value->size(), QSize(40, 16));
     QSettings().remove(textKey);
 }
+
+TEST_F(WindowZoomTest, ARememberedZoomThatIsNoneOfOursKeeps100)
+{
+    for (const char *stored : {"abc", "-50", "0", "137", "325", "99999999999", ""}) {
+        SCOPED_TRACE(stored);
+        QSettings().setValue(key, QString::fromLatin1(stored));
+        EXPECT_EQ(platform::WindowZoom::remembered(key), 100);
+    }
+    QSettings().setValue(key, QStringLiteral("150"));
+    EXPECT_EQ(platform::WindowZoom::remembered(key), 150);
+}

@@ -24,12 +24,14 @@ protected:
 public:
     static XSession &session() { return *s_session; }
 
-    // Starts a program of the build's run folder ("pfadkunde/Pfadkunde").
-    static std::unique_ptr<RunningProgram> start(const char *program)
+    // Starts a program of the build's run folder ("pfadkunde/Pfadkunde"), with `arguments` on
+    // its command line.
+    static std::unique_ptr<RunningProgram> start(const char *program,
+                                                 const QStringList &arguments = {})
     {
         return std::make_unique<RunningProgram>(QStringLiteral(TORVELIN_RUN_DIR "/")
                                                     + QLatin1String(program),
-                                                s_session->displayName());
+                                                s_session->displayName(), arguments);
     }
 
     // The program's mapped window with exactly this title.

@@ -64,6 +64,18 @@ bool PfadkundeUser::gateShown() const
     return m_session.pixel(m_main, client(470, 463)) == QColor(0, 128, 0);
 }
 
+bool PfadkundeUser::messageShown() const
+{
+    const QImage line = m_session.image(m_main, QRect(client(100, 427), QSize(432, 16)));
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x) {
+            if (line.pixel(x, y) == qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
 void PfadkundeUser::waitForGate()
 {
     ASSERT_TRUE(waitUntil([&] { return gateShown(); }))

@@ -23,6 +23,8 @@ public:
     bool startEnabled() const;
     void waitForFirstSound();
     bool gateShown() const;
+    // Whether the message line shows a text: white letters on its maroon.
+    bool messageShown() const;
     void waitForGate();
     void openGate();
     void askToClose();

@@ -16,13 +16,16 @@
 #include <thread>
 #include <vector>
 
-RunningProgram::RunningProgram(const QString &program, const QString &display)
+RunningProgram::RunningProgram(const QString &program, const QString &display,
+                               const QStringList &arguments, const QStringList &environment)
 {
     const QByteArray path = program.toLocal8Bit();
     const QByteArray folder = QFileInfo(program).absolutePath().toLocal8Bit();
     // The environment is made before the fork: the child of a process with threads may only exec.
     std::vector<QByteArray> settings = {"DISPLAY=" + display.toLatin1(), "QT_QPA_PLATFORM=xcb",
                                         "SDL_AUDIODRIVER=dummy", "QT_LOGGING_RULES=qt.qpa.*=false"};
+    for (const QString &setting : environment)
+        settings.push_back(setting.toLocal8Bit());
     for (char **e = environ; *e; ++e) {
         const QByteArray entry(*e);
         const QByteArray name = entry.left(entry.indexOf('=') + 1);
@@ -30,11 +33,17 @@ RunningProgram::RunningProgram(const QString &program, const QString &display)
                          [&](const QByteArray &s) { return s.startsWith(name); }))
             settings.push_back(entry);
     }
-    std::vector<char *> environment;
+    std::vector<char *> childEnvironment;
     for (QByteArray &s : settings)
-        environment.push_back(s.data());
-    environment.push_back(nullptr);
-    char *const arguments[] = {const_cast<char *>(path.constData()), nullptr};
+        childEnvironment.push_back(s.data());
+    childEnvironment.push_back(nullptr);
+    std::vector<QByteArray> words = {path};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char *> childArguments;
+    for (QByteArray &word : words)
+        childArguments.push_back(word.data());
+    childArguments.push_back(nullptr);
 
     m_pid = fork();
     if (m_pid == 0) {
@@ -47,7 +56,7 @@ RunningProgram::RunningProgram(const QString &program, const QString &display)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execve(path.constData(), arguments, environment.data());
+        execve(path.constData(), childArguments.data(), childEnvironment.data());
         _exit(127);
     }
 }

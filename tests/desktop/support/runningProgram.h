@@ -20,8 +20,11 @@ inline const QString gitterzeig = QStringLiteral("  Ausgabe eines Torvelins auf 
 class RunningProgram
 {
 public:
-    // Starts `program` (a full path) in its folder on `display`, with SDL's dummy audio driver.
-    RunningProgram(const QString &program, const QString &display);
+    // Starts `program` (a full path) in its folder on `display`, with SDL's dummy audio driver,
+    // the command line `arguments` and the settings `environment` ("NAME=value") besides the
+    // test's own.
+    RunningProgram(const QString &program, const QString &display,
+                   const QStringList &arguments = {}, const QStringList &environment = {});
     // A program still running is killed.
     ~RunningProgram();
     RunningProgram(const RunningProgram &) = delete;
