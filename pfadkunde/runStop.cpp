@@ -2,9 +2,9 @@
 #include "pfadkunde/uPfadkunde.h"
 
 #include "pfadkunde/ownMaze.h"
-#include "platform/panel.h"
-#include "runview/lookBack.h"
-#include "runview/runView.h"
+#include "platform/controls/panel.h"
+#include "runview/model/lookBack.h"
+#include "runview/window/runView.h"
 
 void TfrmPfadkunde::RunMazeUntilStopped()
 {

@@ -1,16 +1,16 @@
 // Stopping a run on an own maze: Esc or the stop button end it at once, in a pause or at the gate,
 // and a confirmed close ends the program without waiting for it; the tutorial's maze and the
 // queens keep runs that cannot be stopped.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
-#include "platform/application.h"
-#include "platform/listBox.h"
-#include "platform/panel.h"
-#include "platform/speedButton.h"
-#include "platform/symbolGrid.h"
-#include "runview/runView.h"
+#include "platform/controls/listBox.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
+#include "platform/core/application.h"
+#include "platform/grid/symbolGrid.h"
+#include "runview/window/runView.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 #include "tests/support/workFolder.h"
