@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class OwnMaze;
+class OwnSearchSource;
 class QAction;
 class QObject;
 
@@ -86,6 +87,8 @@ public:
     runview::RunView *Ablauf;
     // The maze of the user's own: the editor, its file, and its tab "Labyrinth" in "Ablauf".
     OwnMaze *Labyrinth = nullptr;
+    // The tab "Eigene Suche" of "Ablauf", where a student writes the search in Python.
+    OwnSearchSource *EigeneSuche = nullptr;
     // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
     platform::CellMarks *Koordinaten;
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.
