@@ -2,10 +2,10 @@
 #include "bench/benchReport.h"
 #include "bench/lookBackBench.h"
 #include "bench/waitBench.h"
-#include "tests/support/clickWhenShown.h"
-#include "tests/support/offscreenApplication.h"
-#include "tests/support/testClock.h"
-#include "tests/support/userActions.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/offscreenApplication.h"
+#include "platform/testing/testClock.h"
+#include "platform/testing/userActions.h"
 
 #include "pfadkunde/uPfadkunde.h"
 #include "platform/controls/listBox.h"
@@ -186,11 +186,7 @@ void reportMazeWithView(TfrmPfadkunde &window, int runs, double closedStepUs, co
 double runQueensForEight(TfrmPfadkunde &window)
 {
     window.HM12Click(&window);
-    platform::ListBox *list = window.DamenAuswahl;
-    list->scrollToItem(list->item(0), QAbstractItemView::PositionAtTop);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(0)).center());
-    if (QueenCount != 8)
+    if (!userActions::clickEntry(window.DamenAuswahl, 0) || QueenCount != 8)
         return -1;
     userActions::settle();
     ClickWhenShown gate(window.panTor);

@@ -5,8 +5,8 @@
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
-#include "tests/support/clickWhenShown.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>

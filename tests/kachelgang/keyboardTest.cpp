@@ -5,8 +5,8 @@
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/mouseWatch.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>

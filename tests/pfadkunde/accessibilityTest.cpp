@@ -9,8 +9,8 @@
 #include "platform/controls/speedButton.h"
 #include "platform/controls/trackBar.h"
 #include "platform/grid/symbolGrid.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/accessibleTree.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QAccessibleActionInterface>

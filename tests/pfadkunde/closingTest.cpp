@@ -2,7 +2,7 @@
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/core/application.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>

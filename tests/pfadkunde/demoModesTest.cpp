@@ -2,7 +2,7 @@
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/help/helpViewer.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <QTest>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "platform/controls/fonts.h"
 #include "platform/controls/panel.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
 #include "tests/support/renamedFont.h"
 
 #include <QImage>

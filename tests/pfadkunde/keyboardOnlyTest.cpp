@@ -2,8 +2,8 @@
 // run and a queens run for four back to the title, without a single mouse event.
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
+#include "platform/testing/testClock.h"
 #include "tests/support/mouseWatch.h"
-#include "tests/support/testClock.h"
 
 #include <QApplication>
 #include <QTest>

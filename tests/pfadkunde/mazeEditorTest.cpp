@@ -5,12 +5,12 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/ownMaze.h"
+#include "platform/testing/testClock.h"
 #include "runview/model/lookBack.h"
 #include "runview/window/runView.h"
 #include "runview/window/runWindow.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/shownView.h"
-#include "tests/support/testClock.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/speedButton.h"
 #include "platform/grid/symbolGrid.h"
+#include "platform/testing/testClock.h"
 #include "runview/window/runView.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 #include "tests/support/workFolder.h"
 

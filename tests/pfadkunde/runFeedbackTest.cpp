@@ -7,7 +7,7 @@
 #include "platform/controls/trackBar.h"
 #include "platform/grid/symbolGrid.h"
 #include "platform/sound/wavePlayer.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>

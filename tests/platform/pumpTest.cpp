@@ -3,7 +3,7 @@
 #include "platform/core/application.h"
 #include "platform/core/messagePump.h"
 #include "platform/core/tick.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

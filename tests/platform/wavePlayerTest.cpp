@@ -1,7 +1,7 @@
 // Tests of the wave player: how long playback takes, what reaches the device, and unplayable files.
 #include "platform/sound/wavePlayer.h"
 #include "platform/sound/waveDecoder.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/workFolder.h"
 
 #include <QCoreApplication>

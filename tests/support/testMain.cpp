@@ -1,5 +1,5 @@
 // The main of every test program: offscreen windows, silent audio, one application object.
-#include "tests/support/offscreenApplication.h"
+#include "platform/testing/offscreenApplication.h"
 #include "tests/support/userActions.h"
 
 #include <QSettings>

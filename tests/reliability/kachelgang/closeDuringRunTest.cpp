@@ -2,9 +2,9 @@
 #include "tests/support/closeDuringRun.h"
 #include "platform/controls/bitButton.h"
 #include "platform/controls/label.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/kachelgang/kachelgangFixture.h"
-#include "tests/support/testClock.h"
 
 #include <QPushButton>
 

@@ -2,9 +2,9 @@
 // memory.
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/label.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/processMemory.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Closing Pfadkunde while a maze run waits in a pause or at the gate, with every mix of answers.
 #include "tests/support/closeDuringRun.h"
 #include "platform/core/application.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
-#include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
 
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // Pfadkunde's help file missing or broken: the help window says so in German, and the maze run
 // goes on.
 #include "platform/help/helpViewer.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
-#include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Pfadkunde in long use: a hundred maze runs and a hundred queens runs for every number of queens
 // in one process keep no memory.
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 #include "tests/support/processMemory.h"
-#include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // than the good sound plays.
 #include "platform/help/helpViewer.h"
 #include "platform/sound/wavePlayer.h"
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 #include "tests/support/processMemory.h"
-#include "tests/support/testClock.h"
 #include "tests/support/workFolder.h"
 
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/image.h"
 #include "platform/grid/cellNumbers.h"
+#include "platform/testing/testClock.h"
 #include "runview/window/runView.h"
 #include "tests/runview/questionLog.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QPushButton>

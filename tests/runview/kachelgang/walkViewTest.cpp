@@ -1,6 +1,6 @@
 // Kachelgang's walk in the window "Ablauf": the route as the open calls at every pause and at
 // the exit, the final figures, stepping, and F2 from the window's controls.
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
 #include "tests/support/kachelgang/kachelgangFixture.h"
 #include "tests/support/shownView.h"
 
@@ -8,9 +8,9 @@
 #include "platform/controls/bitButton.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/testing/testClock.h"
 #include "runview/window/runView.h"
 #include "runview/window/timeline.h"
-#include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/grid/cellMarks.h"
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -3,11 +3,11 @@
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/listBox.h"
+#include "platform/testing/testClock.h"
 #include "runview/model/callTree.h"
 #include "runview/tree/callTreeModel.h"
 #include "runview/tree/callTreeShape.h"
 #include "runview/window/timeline.h"
-#include "tests/support/testClock.h"
 
 #include <QAbstractItemView>
 

@@ -4,8 +4,8 @@
 
 #include "platform/access/announcer.h"
 #include "platform/controls/trackBar.h"
+#include "platform/testing/testClock.h"
 #include "runview/window/timeline.h"
-#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // stepping.
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 #include "platform/boxes/messageBox.h"
 #include "platform/controls/listBox.h"
 #include "platform/controls/trackBar.h"
+#include "platform/testing/testClock.h"
 #include "runview/model/searchCode.h"
 #include "tests/support/accessibleTree.h"
-#include "tests/support/testClock.h"
 
 #include <QCheckBox>
 #include <QFile>

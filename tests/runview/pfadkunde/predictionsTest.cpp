@@ -4,10 +4,10 @@
 
 #include "platform/controls/listBox.h"
 #include "platform/grid/cellNumbers.h"
+#include "platform/testing/testClock.h"
 #include "runview/wording/questionText.h"
 #include "tests/runview/questionLog.h"
 #include "tests/support/announcementSpy.h"
-#include "tests/support/testClock.h"
 
 #include <QAbstractItemView>
 #include <QToolButton>

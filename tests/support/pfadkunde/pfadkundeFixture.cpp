@@ -3,11 +3,7 @@
 
 void pickQueens(TfrmPfadkunde &window, int index)
 {
-    platform::ListBox *list = window.DamenAuswahl;
-    list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
-    const QRect entry = list->visualItemRect(list->item(index));
-    ASSERT_TRUE(list->viewport()->rect().contains(entry.center()));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    ASSERT_TRUE(userActions::clickEntry(window.DamenAuswahl, index)) << "entry " << index;
 }
 
 void PfadkundeProgram::SetUp()

@@ -11,9 +11,9 @@
 #include "platform/controls/speedButton.h"
 #include "platform/controls/trackBar.h"
 #include "platform/grid/symbolGrid.h"
+#include "platform/testing/clickWhenShown.h"
 #include "runview/window/runView.h"
 #include "runview/window/runWindow.h"
-#include "tests/support/clickWhenShown.h"
 #include "tests/support/shownView.h"
 #include "tests/support/userActions.h"
 

@@ -1,7 +1,7 @@
 // Clicks a control from the event loop as soon as it has been shown.
-#include "tests/support/clickWhenShown.h"
+#include "platform/testing/clickWhenShown.h"
 
-#include "tests/support/userActions.h"
+#include "platform/testing/userActions.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The test clock jumps ahead by what an idle wait asks for.
-#include "tests/support/testClock.h"
+#include "platform/testing/testClock.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Creates the test application on the offscreen platform with the dummy audio driver.
-#include "tests/support/offscreenApplication.h"
+#include "platform/testing/offscreenApplication.h"
 
 #include "platform/core/application.h"
 
