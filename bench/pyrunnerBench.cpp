@@ -3,7 +3,7 @@
 #include "bench/benchReport.h"
 #include "pfadkunde/uDefin.h"
 #include "pyrunner/runner.h"
-#include "tests/support/processMemory.h"
+#include "platform/testing/processMemory.h"
 
 #include <cstring>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "platform/controls/label.h"
 #include "platform/testing/clickWhenShown.h"
 #include "platform/testing/testClock.h"
-#include "tests/support/processMemory.h"
+#include "platform/testing/processMemory.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
 #include "tests/support/kachelgang/tileFolder.h"
-#include "tests/support/processMemory.h"
+#include "platform/testing/processMemory.h"
 #include "tests/support/userActions.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "platform/testing/clickWhenShown.h"
 #include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
-#include "tests/support/processMemory.h"
+#include "platform/testing/processMemory.h"
 #include "tests/support/workFolder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Reads the process's memory from /proc/self.
-#include "tests/support/processMemory.h"
+#include "platform/testing/processMemory.h"
 
 #include <QByteArray>
 #include <QFile>
