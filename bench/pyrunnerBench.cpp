@@ -2,8 +2,8 @@
 // Pfadkunde's maze beside the same host calls made directly from C++.
 #include "bench/benchReport.h"
 #include "pfadkunde/uDefin.h"
-#include "pyrunner/runner.h"
 #include "platform/testing/processMemory.h"
+#include "pyrunner/runner.h"
 
 #include <cstring>
 #include <functional>

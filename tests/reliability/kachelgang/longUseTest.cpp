@@ -3,8 +3,8 @@
 #include "kachelgang/uKachelgang.h"
 #include "platform/controls/label.h"
 #include "platform/testing/clickWhenShown.h"
-#include "platform/testing/testClock.h"
 #include "platform/testing/processMemory.h"
+#include "platform/testing/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/core/application.h"
-#include "tests/support/kachelgang/tileFolder.h"
 #include "platform/testing/processMemory.h"
+#include "tests/support/kachelgang/tileFolder.h"
 #include "tests/support/userActions.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // Pfadkunde in long use: a hundred maze runs and a hundred queens runs for every number of queens
 // in one process keep no memory.
 #include "platform/testing/clickWhenShown.h"
+#include "platform/testing/processMemory.h"
 #include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
-#include "platform/testing/processMemory.h"
 #include "tests/support/workFolder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "platform/help/helpViewer.h"
 #include "platform/sound/wavePlayer.h"
 #include "platform/testing/clickWhenShown.h"
+#include "platform/testing/processMemory.h"
 #include "platform/testing/testClock.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
-#include "platform/testing/processMemory.h"
 #include "tests/support/workFolder.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // The walk ahead of the questions is the live walk's own recursion on a copy: it records exactly
 // the events the live walk records.
 #include "kachelgang/uKachelgang.h"
+#include "platform/testing/clickWhenShown.h"
 #include "runview/window/runView.h"
 #include "tests/runview/liveAndAhead.h"
-#include "tests/support/clickWhenShown.h"
 #include "tests/support/testClock.h"
 
 #include <QPushButton>
