@@ -1,8 +1,6 @@
 // Following the run step by step on its look ahead, and the questions' holds.
 #include "runview/model/predictions.h"
 
-#include "runview/trace/runTrace.h"
-
 namespace runview {
 
 Predictions::Predictions(RunModel &model) : m_model(model) { }
@@ -116,7 +114,6 @@ void Predictions::recordAhead(Search search)
     m_lost = !m_lookAhead.record;
     if (m_lost)
         return;
-    const RunAhead ahead(m_future);
     try {
         m_lookAhead.record(search, m_future);
         m_future.endRun();

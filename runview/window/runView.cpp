@@ -5,6 +5,7 @@
 #include "platform/desktop/placement.h"
 #include "platform/desktop/textZoom.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/trace/runTrace.h"
 #include "runview/window/lineList.h"
 #include "runview/window/questionPanel.h"
 #include "runview/window/runWindow.h"
@@ -117,6 +118,18 @@ void RunView::addTab(QWidget *page, const QString &title)
         m_window->addTab(page, title);
     else
         m_waitingTabs.append({page, title});
+}
+
+void RunView::setLookAhead(LookAhead lookAhead)
+{
+    if (lookAhead.record) {
+        lookAhead.record
+            = [record = std::move(lookAhead.record)](Search search, FutureTrace &ahead) {
+                  const RunAhead tracesAhead(ahead);
+                  record(search, ahead);
+              };
+    }
+    m_predictions.setLookAhead(std::move(lookAhead));
 }
 
 void RunView::setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader)

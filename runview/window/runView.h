@@ -36,7 +36,8 @@ public:
     RunModel &model() { return m_model; }
     Predictions &predictions() { return m_predictions; }
     // How the questions of "Vorhersagen" learn their answers and show exits on the board.
-    void setLookAhead(LookAhead lookAhead) { m_predictions.setLookAhead(std::move(lookAhead)); }
+    // The program's search run ahead sends its traces into the look ahead, not into the live run.
+    void setLookAhead(LookAhead lookAhead);
     LookBack &lookBack() { return m_lookBack; }
     // How the program's board shows a cell of an earlier step; see LookBack.
     void setCellPainter(LookBack::CellPainter painter, LookBack::CellReader reader = {});

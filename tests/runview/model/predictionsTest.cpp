@@ -185,7 +185,9 @@ TEST(Predictions, ARunAheadThatNeverEndsStopsAtItsLimit)
     runview::Predictions predictions(model);
     model.onStep = [&](RunModel::Step step) { predictions.step(step); };
     // A search that passes the same cell for ever, as one on a board with loops all but does.
-    predictions.setLookAhead({[](runview::Search, FutureTrace &) {
+    // The traces reach the run ahead as RunView routes them there.
+    predictions.setLookAhead({[](runview::Search, FutureTrace &ahead) {
+                                  const runview::RunAhead tracesAhead(ahead);
                                   for (;;) {
                                       const runview::CallTrace call({1, 1});
                                       runview::notePause();
