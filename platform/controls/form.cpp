@@ -14,6 +14,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace platform {
 
@@ -171,6 +174,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
         layoutAligned();
+    // Qt takes a close request for a window whose close is under way as done, and drops it: the
+    // request of a user who asks again right after answering No would be lost.
+    if (watched == windowHandle() && event->type() == QEvent::Close && m_closing) {
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            m_closeAgain = true;
+        event->ignore();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -244,6 +256,8 @@ void Form::noteActivated()
 void Form::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
     if (m_shownOnce)
         return;
     m_shownOnce = true;
@@ -276,10 +290,14 @@ void Form::closeEvent(QCloseEvent *event)
     event->ignore();
     bool canClose = true;
     if (onCloseQuery) {
+        m_closing = true;
         m_askingToClose = true;
         onCloseQuery(canClose);
         m_askingToClose = false;
+        m_closing = false;
     }
+    if (std::exchange(m_closeAgain, false) && !canClose)
+        QTimer::singleShot(0, this, &Form::takeCloseRequest);
     if (!canClose)
         return;
     CloseAction action = this == s_mainForm ? CloseAction::Free : CloseAction::Hide;

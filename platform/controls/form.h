@@ -57,7 +57,8 @@ public:
 
     // A close request of the window system that Qt would not deliver (closeRequests.h): the
     // form's close sequence runs as for any request, unless its close question is open already,
-    // which then answers this request too.
+    // which then answers this request too. One that comes once the question has been answered,
+    // while the form still takes the answer, is asked anew after it.
     void takeCloseRequest();
 
     // Shows the form modally and returns its modal result once it has been closed.
@@ -89,6 +90,8 @@ private:
     bool m_shownOnce = false;
     bool m_activatedOnce = false;
     bool m_askingToClose = false;
+    bool m_closing = false;
+    bool m_closeAgain = false;
     int m_borderIcons = SystemMenu | MinimizeBox | MaximizeBox;
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
 };

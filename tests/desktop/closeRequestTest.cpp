@@ -6,6 +6,9 @@
 
 #include <X11/keysym.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <sys/wait.h>
 
 #include <ostream>
@@ -110,6 +113,51 @@ TEST_F(DesktopTest, PfadkundeCloseRequestRightAsEachGateAppears)
     ASSERT_NE(windowTitled(*program, questionTitle, questionMs), 0u);
     ASSERT_NO_FATAL_FAILURE(answer(session(), *program, true));
     expectEndedNormally(*program, 3000);
+}
+
+// Without its sound each gate shows the moment its exit is reached. On a loaded desktop without a
+// window manager a request sent right then was now and then lost; here it comes at moments from 0
+// to 150 ms after each gate of three runs, and every question is answered No with Escape.
+TEST_F(DesktopTest, PfadkundeCloseRequestRightAsASilentGateAppears)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString built = QStringLiteral(TORVELIN_RUN_DIR "/pfadkunde/");
+    for (const char *name : {"Pfadkunde", "carosel.wav", "Torvelin.HLP"}) {
+        ASSERT_TRUE(QFile::copy(built + QLatin1String(name), folder.filePath(QLatin1String(name))));
+    }
+    QFile broken(folder.filePath(QStringLiteral("go.wav")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("RIFF\x04\0\0\0WAVE");
+    broken.close();
+    const int moments[] = {0, 2, 5, 10, 20, 35, 50, 70, 90, 110, 130, 150};
+    int sent = 0;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        RunningProgram program(folder.filePath(QStringLiteral("Pfadkunde")),
+                               session().displayName());
+        PfadkundeUser user(session(), program);
+        ASSERT_TRUE(user.started());
+        ASSERT_NO_FATAL_FAILURE(user.closeAbout());
+        ASSERT_NO_FATAL_FAILURE(user.chooseMaze());
+        user.setPause(false);
+        user.start();
+        for (int gate = 1; gate <= 4; ++gate) {
+            const int after = moments[sent++ % std::size(moments)];
+            SCOPED_TRACE(testing::Message() << "gate " << gate << ", " << after << " ms after it");
+            ASSERT_NO_FATAL_FAILURE(user.waitForGate());
+            sleepMs(after);
+            session().requestClose(user.mainWindow());
+            const XWindow question = windowTitled(program, questionTitle, questionMs);
+            ASSERT_NE(question, 0u) << "the request was lost";
+            session().focus(question);
+            sleepMs(50);
+            session().chord({XK_Escape});
+            ASSERT_TRUE(session().waitForUnmap(question)) << "the question stayed";
+            ASSERT_NO_FATAL_FAILURE(user.openGate());
+        }
+        ASSERT_NO_FATAL_FAILURE(user.finishRun());
+    }
 }
 
 // Kachelgang's walk takes about 47 s: the request is sent at the start, in a pause of the walk,
