@@ -118,6 +118,12 @@ void ProgramPage::setCodeHidden(bool hidden)
     m_code->setHidden(hidden);
 }
 
+void ProgramPage::setGivesRoom(bool gives)
+{
+    m_code->setGivesRoom(gives);
+    m_calls->setGivesRoom(gives);
+}
+
 void ProgramPage::filterKeys(QObject *filter)
 {
     m_code->installEventFilter(filter);

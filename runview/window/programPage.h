@@ -34,6 +34,9 @@ public:
     void refresh();
     // Hides the search's code, so that the moves alone show its rule.
     void setCodeHidden(bool hidden);
+    // While a panel of the window needs room: the open calls give theirs first, then the code,
+    // which keeps its marked line in view.
+    void setGivesRoom(bool gives);
     // `filter` sees the keys of the page's controls, so that Space steps the run from them too.
     void filterKeys(QObject *filter);
 

@@ -4,6 +4,7 @@
 #include "runview/window/runWindow.h"
 
 #include "platform/core/tick.h"
+#include "platform/desktop/placement.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
@@ -20,9 +21,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace runview {
 
@@ -130,6 +135,32 @@ void RunWindow::addOption(QWidget *control, int row)
 void RunWindow::setCodeHidden(bool hidden)
 {
     m_program->setCodeHidden(hidden);
+}
+
+void RunWindow::reserveRoom(int height)
+{
+    m_program->setGivesRoom(height > 0);
+    if (!isVisible()) {
+        m_frameBeforeRoom.reset();
+        return;
+    }
+    const QRect frame = platform::frameOf(this);
+    if (height <= 0) {
+        if (m_frameBeforeRoom) {
+            const QRect before = *std::exchange(m_frameBeforeRoom, std::nullopt);
+            platform::placeFrame(this,
+                                 QRect(frame.left(), before.top(), frame.width(), before.height()));
+        }
+        return;
+    }
+    if (m_frameBeforeRoom)
+        return;
+    m_frameBeforeRoom = frame;
+    const QRect area = screen()->availableGeometry();
+    const int grown = std::min(frame.height() + height, area.height());
+    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - grown);
+    if (grown != frame.height() || top != frame.top())
+        platform::placeFrame(this, QRect(frame.left(), top, frame.width(), grown));
 }
 
 RunWindow::~RunWindow()

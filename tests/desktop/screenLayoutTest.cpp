@@ -1,6 +1,7 @@
 // The classroom's screens: on a projector, a school laptop and a full-HD screen, at display scale
 // 1 and 1.5 and with a panel, the board, "Ablauf" and the help lie on the free area side by side,
 // as the window manager frames them, and "Ablauf" is no smaller than its controls need.
+#include "tests/desktop/support/desktopWaits.h"
 #include "tests/desktop/support/runningProgram.h"
 #include "tests/desktop/support/xSession.h"
 
@@ -10,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
-#include <thread>
 
 void PrintTo(const QRect &r, std::ostream *out)
 {
@@ -38,11 +37,6 @@ const Screen screens[] = {
     {"1920 x 1080 at scale 1.5", {1920, 1080}, 144, 0},
     {"1920 x 1080 at scale 1.5 with a panel", {1920, 1080}, 144, 48},
 };
-
-void sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 class Desktop
 {
@@ -212,5 +206,58 @@ TEST(ScreenLayout, KachelgangBoardAndAblaufSideBySide)
             desktop,
             {{"board", main}, {"Ablauf", desktop.window(*program, QStringLiteral("Ablauf"))}});
         EXPECT_EQ(desktop.session().frame(main).size(), mainSize);
+    }
+}
+
+// As found: at 1280 x 720 "Ablauf" grew from 653 to 724 pixels with the first question, ran off
+// the screen, and kept that size after "Vorhersagen" was unticked.
+TEST(ScreenLayout, TheQuestionsTakeRoomOnTheScreenAndGiveItBack)
+{
+    const Screen questionScreens[] = {screens[0], screens[2], screens[4]};
+    for (const Screen &screen : questionScreens) {
+        SCOPED_TRACE(screen.name);
+        for (const bool kachelgang : {false, true}) {
+            SCOPED_TRACE(kachelgang ? "Kachelgang" : "Pfadkunde");
+            Desktop desktop(screen);
+            if (!desktop.isUp())
+                GTEST_SKIP() << "Xvfb or openbox is missing";
+            const auto program
+                = desktop.start(kachelgang ? "kachelgang/Kachelgang" : "pfadkunde/Pfadkunde");
+            const XWindow main
+                = desktop.window(*program, kachelgang ? captions::kachelgang : captions::pfadkunde);
+            ASSERT_NE(main, 0u);
+            if (!kachelgang) {
+                const XWindow about = desktop.window(*program, QStringLiteral(" "));
+                desktop.settledFrame(about);
+                desktop.press(XK_Return);
+                ASSERT_TRUE(desktop.session().waitForUnmap(about));
+            }
+            const QSize mainSize = desktop.settledFrame(main).size();
+            desktop.focus(main, {mainSize.width() / 2, mainSize.height() * 3 / 4});
+            if (!kachelgang) {
+                // "Auswahl", its first entry: the maze.
+                desktop.session().chord({XK_Alt_L, XK_a});
+                sleepMs(300);
+                desktop.press(XK_Return);
+                sleepMs(300);
+            }
+            desktop.press(XK_F2);
+            const XWindow ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
+            ASSERT_NE(ablauf, 0u);
+            const QRect before = desktop.settledFrame(ablauf);
+            // "Ablauf" has the keyboard: Alt+V ticks "Vorhersagen"; then the run starts.
+            desktop.session().chord({XK_Alt_L, XK_v});
+            sleepMs(300);
+            if (kachelgang)
+                desktop.session().click(main, {347, 548});
+            else
+                desktop.press(XK_F5);
+            // The first question comes within a few steps.
+            sleepMs(3000);
+            expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}});
+            desktop.focus(ablauf, {desktop.session().geometry(ablauf).width() - 4, 4 + 20});
+            desktop.session().chord({XK_Alt_L, XK_v});
+            EXPECT_EQ(desktop.settledFrame(ablauf), before) << "the room not given back";
+        }
     }
 }
