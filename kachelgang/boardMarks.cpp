@@ -28,6 +28,7 @@ void TfrmBacktr::CreateBoardMarks()
                                   Cell ? std::optional<QPoint>(QPoint(Cell->col, Cell->row))
                                        : std::nullopt);
                           });
+    Ablauf->setBoard(Bildflaeche);
     Ablauf->setBoardPicture([this] {
         return client()->grab(
             Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0));

@@ -30,6 +30,7 @@ void TfrmPfadkunde::CreateBoardMarks()
                                   Cell ? std::optional<QPoint>(QPoint(Cell->col, Cell->row))
                                        : std::nullopt);
                           });
+    Ablauf->setBoard(Anzeigefeld);
     Ablauf->setBoardPicture([this] {
         if (Anzeigefeld->isHidden())
             return client()->grab();

@@ -6,6 +6,7 @@
 #include "platform/desktop/textZoom.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/window/lineList.h"
+#include "runview/window/lookBackBand.h"
 #include "runview/window/questionPanel.h"
 #include "runview/window/runWindow.h"
 #include "runview/window/timeline.h"
@@ -49,6 +50,18 @@ void RunView::setBoardPicture(std::function<QPixmap()> picture)
     m_boardPicture = std::move(picture);
 }
 
+void RunView::setBoard(QWidget *board)
+{
+    delete m_band;
+    m_band = new LookBackBand(board, [this]() -> QString {
+        if (!m_window || !m_window->isVisible() || !m_lookBack.active())
+            return {};
+        return QStringLiteral("Rückblick: ") + m_window->timeline()->stepLine();
+    });
+    if (m_window)
+        connect(m_window.get(), &RunWindow::refreshed, m_band, &LookBackBand::refresh);
+}
+
 void RunView::setBoardMarks(std::function<void(bool)> numbers,
                             std::function<void(std::optional<Cell>)> outline)
 {
@@ -86,6 +99,9 @@ bool RunView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window.get() && m_numbered
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_numbers(event->type() == QEvent::Show && m_numbered->isChecked());
+    // Closing the window ends the look back.
+    if (watched == m_window.get() && m_band && event->type() == QEvent::Hide)
+        m_band->refresh();
     if (watched == m_window.get() && event->type() == QEvent::WindowActivate && m_keyboardOwner
         && !m_giveBackUntil.hasExpired() && m_model.running())
         m_keyboardOwner->activateWindow();
@@ -137,6 +153,8 @@ void RunView::open()
                 m_window->addTab(tab.page, tab.title);
         }
         RunWindow *window = m_window.get();
+        if (m_band)
+            connect(window, &RunWindow::refreshed, m_band, &LookBackBand::refresh);
         m_questions = new QuestionPanel(
             m_predictions, m_owner, [window] { window->refresh(); }, window);
         window->addAboveTimeline(m_questions);

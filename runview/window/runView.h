@@ -21,6 +21,7 @@ class QWidget;
 
 namespace runview {
 
+class LookBackBand;
 class QuestionPanel;
 class RunWindow;
 class WorksheetActions;
@@ -50,6 +51,8 @@ public:
     void setBoardMarks(std::function<void(bool numbered)> numbers,
                        std::function<void(std::optional<Cell>)> outline);
     WorksheetActions *worksheet() const { return m_worksheet; }
+    // The program's board, over which a band tells while "Ablauf" shows an earlier step.
+    void setBoard(QWidget *board);
 
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
@@ -91,6 +94,7 @@ private:
     std::function<void(std::optional<Cell>)> m_outline;
     int m_chosenCall = -1;
     QCheckBox *m_numbered = nullptr;
+    LookBackBand *m_band = nullptr;
 };
 
 } // namespace runview

@@ -214,11 +214,13 @@ void RunWindow::showPhase()
     QString text;
     if (!m_lookBack.active())
         text = phaseText(m_model.state(), m_model.waitingForStep());
-    else if (m_model.running())
-        text = QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ")
-            + phaseText(m_lookBack.shown(), false);
-    else
-        text = QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false);
+    else {
+        const QString past
+            = pastPhaseText(m_lookBack.shown(), m_model.record().eventOf(m_lookBack.shownStep()));
+        text = m_model.running()
+            ? QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ") + past
+            : QStringLiteral("Rückblick: ") + past;
+    }
     if (const std::size_t dropped = m_model.record().droppedSteps())
         text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
     m_phase->setText(text);
