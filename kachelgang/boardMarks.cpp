@@ -6,6 +6,8 @@
 #include "platform/grid/cellMarks.h"
 #include "runview/window/runView.h"
 
+#include <QPainter>
+
 namespace {
 
 // The free strips beside the picture: 15 pixels above it, 12 on its right.
@@ -29,8 +31,11 @@ void TfrmBacktr::CreateBoardMarks()
                                        : std::nullopt);
                           });
     Ablauf->setBoard(Bildflaeche);
-    Ablauf->setBoardPicture([this] {
-        return client()->grab(
-            Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0));
-    });
+    const auto BoardArea = [this] {
+        return Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0);
+    };
+    Ablauf->setBoardDrawing([BoardArea] { return BoardArea().size(); },
+                            [this, BoardArea](QPainter &Painter) {
+                                client()->render(&Painter, QPoint(), QRegion(BoardArea()));
+                            });
 }

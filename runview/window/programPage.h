@@ -2,6 +2,7 @@
 // the queens' markers.
 #pragma once
 
+#include "platform/desktop/sheetLayout.h"
 #include "runview/model/runModel.h"
 
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     void filterKeys(QObject *filter);
 
     LineList *callList() const { return m_calls; }
+    // What the page shows, as text for a worksheet: the code unless it is hidden, the counters
+    // and every open call.
+    QList<platform::SheetBlock> sheetBlocks() const;
 
 private:
     struct CounterField

@@ -137,6 +137,17 @@ void RunWindow::setCodeHidden(bool hidden)
     m_program->setCodeHidden(hidden);
 }
 
+QString RunWindow::title() const
+{
+    return m_title->text();
+}
+
+QList<platform::SheetBlock> RunWindow::sheetBlocks() const
+{
+    QList<platform::SheetBlock> blocks {{QStringLiteral("Stand"), {{m_phase->text()}}, false}};
+    return blocks + m_program->sheetBlocks();
+}
+
 void RunWindow::reserveRoom(int height)
 {
     m_program->setGivesRoom(height > 0);

@@ -52,6 +52,9 @@ public:
     void refreshLater();
 
     LineList *callList() const { return m_program->callList(); }
+    // The window's title, and what it shows as text for a worksheet.
+    QString title() const;
+    QList<platform::SheetBlock> sheetBlocks() const;
     Timeline *timeline() const { return m_timeline; }
 
 signals:
