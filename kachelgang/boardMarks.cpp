@@ -6,6 +6,8 @@
 #include "platform/grid/cellMarks.h"
 #include "runview/window/runView.h"
 
+#include <QPainter>
+
 namespace {
 
 // The free strips beside the picture: 15 pixels above it, 12 on its right.
@@ -28,8 +30,12 @@ void TfrmBacktr::CreateBoardMarks()
                                   Cell ? std::optional<QPoint>(QPoint(Cell->col, Cell->row))
                                        : std::nullopt);
                           });
-    Ablauf->setBoardPicture([this] {
-        return client()->grab(
-            Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0));
-    });
+    Ablauf->setBoard(Bildflaeche);
+    const auto BoardArea = [this] {
+        return Bildflaeche->geometry().adjusted(0, -NumberBand - 1, NumberBand + 1, 0);
+    };
+    Ablauf->setBoardDrawing([BoardArea] { return BoardArea().size(); },
+                            [this, BoardArea](QPainter &Painter) {
+                                client()->render(&Painter, QPoint(), QRegion(BoardArea()));
+                            });
 }

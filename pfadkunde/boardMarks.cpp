@@ -7,6 +7,8 @@
 #include "platform/grid/symbolGrid.h"
 #include "runview/window/runView.h"
 
+#include <QPainter>
+
 namespace {
 
 // The free strips beside the grid: 12 pixels on its left, 11 below it.
@@ -30,10 +32,16 @@ void TfrmPfadkunde::CreateBoardMarks()
                                   Cell ? std::optional<QPoint>(QPoint(Cell->col, Cell->row))
                                        : std::nullopt);
                           });
-    Ablauf->setBoardPicture([this] {
+    Ablauf->setBoard(Anzeigefeld);
+    const auto BoardArea = [this] {
         if (Anzeigefeld->isHidden())
-            return client()->grab();
-        return client()->grab(
-            Anzeigefeld->geometry().adjusted(-NumberBand - 1, 0, 0, NumberBand + 1));
-    });
+            return client()->rect();
+        return Anzeigefeld->geometry().adjusted(-NumberBand - 1, 0, 0, NumberBand + 1);
+    };
+    Ablauf->setBoardDrawing([BoardArea] { return BoardArea().size(); },
+                            [this, BoardArea](QPainter &Painter) {
+                                Anzeigefeld->setCursorHidden(true);
+                                client()->render(&Painter, QPoint(), QRegion(BoardArea()));
+                                Anzeigefeld->setCursorHidden(false);
+                            });
 }

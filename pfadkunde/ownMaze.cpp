@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <utility>
 
@@ -253,15 +252,12 @@ void OwnMaze::ChooseAndOpen()
 void OwnMaze::ChooseAndSave()
 {
     QString Proposed = m_fileName;
-    // The shipped mazes' folder is the program's and, once installed, not the user's to write.
+    // The shipped mazes' folder is the program's and, once installed, not the user's to write:
+    // a bare name goes where the user saved last.
     if (Proposed.isEmpty()
-        || QFileInfo(Proposed).absolutePath() == QDir(ShippedFolder).absolutePath()) {
-        const QString Documents
-            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        Proposed
-            = QDir(Documents).filePath(Proposed.isEmpty() ? QStringLiteral("labyrinth.labyrinth")
-                                                          : QFileInfo(Proposed).fileName());
-    }
+        || QFileInfo(Proposed).absolutePath() == QDir(ShippedFolder).absolutePath())
+        Proposed = Proposed.isEmpty() ? QStringLiteral("labyrinth.labyrinth")
+                                      : QFileInfo(Proposed).fileName();
     const QString Path = platform::chooseFileToSave(m_window, QStringLiteral("Labyrinth speichern"),
                                                     Proposed, Filter, QStringLiteral("labyrinth"));
     if (!Path.isEmpty())

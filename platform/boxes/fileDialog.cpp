@@ -1,7 +1,11 @@
 // File dialogs on Qt's, which use the desktop's own dialog where the desktop offers one.
 #include "platform/boxes/fileDialog.h"
 
+#include "platform/files/savedFile.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -27,13 +31,19 @@ QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString 
 }
 
 QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &proposed,
-                         const QString &filter, const QString &suffix)
+                         const QString &filter, const QString &suffix, QString *chosenFilter)
 {
-    QFileDialog dialog(parent, caption, proposed, filter);
+    const QString path = QFileInfo(proposed).fileName() == proposed
+        ? QDir(lastSaveFolder()).filePath(proposed)
+        : proposed;
+    QFileDialog dialog(parent, caption, path, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    return runDialog(dialog);
+    const QString chosen = runDialog(dialog);
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return chosen;
 }
 
 } // namespace platform

@@ -12,7 +12,11 @@ namespace platform {
 QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter);
 // As above; a name typed without an extension gets `suffix`. The dialog asks before it replaces.
+// A `proposed` name without a folder is proposed where the user saved last (in the documents
+// folder before). With `chosenFilter`, the filter the user chose among those of `filter`, which
+// then lists them separated by ";;".
 QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &proposed,
-                         const QString &filter, const QString &suffix);
+                         const QString &filter, const QString &suffix,
+                         QString *chosenFilter = nullptr);
 
 } // namespace platform

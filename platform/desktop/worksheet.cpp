@@ -1,20 +1,21 @@
 // Pictures of the windows for worksheets: composed once, then written safely or printed.
 #include "platform/desktop/worksheet.h"
 
+#include "platform/boxes/fileDialog.h"
 #include "platform/boxes/messageBox.h"
 #include "platform/boxes/quotedText.h"
 #include "platform/files/savedFile.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -22,6 +23,8 @@ namespace platform {
 namespace {
 
 constexpr int gap = 16;
+// The run's state beside the board in a saved picture.
+constexpr int stateWidth = 380;
 
 QString failedSave(const QString &fileName, const QString &reason)
 {
@@ -39,8 +42,10 @@ void drawOnPage(QPainter &painter, const QImage &picture, const QSizeF &page)
     painter.drawImage(target, picture);
 }
 
-// Printing into a PDF file is a save as any other: the page is made in memory and saved whole.
-QString printIntoFile(const QImage &picture, const QPrinter &printer)
+using PageDrawing = std::function<void(QPainter &, QPagedPaintDevice &, const QSizeF &page)>;
+
+// Printing into a PDF file is a save as any other: the pages are made in memory and saved whole.
+QString printIntoFile(const PageDrawing &draw, const QPrinter &printer)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -54,8 +59,7 @@ QString printIntoFile(const QImage &picture, const QPrinter &printer)
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("Der Druck in eine Datei ließ sich nicht beginnen.");
-        drawOnPage(painter, picture,
-                   writer.pageLayout().paintRectPixels(writer.resolution()).size());
+        draw(painter, writer, writer.pageLayout().paintRectPixels(writer.resolution()).size());
         if (!painter.end())
             return QStringLiteral("Der Druck wurde nicht fertig.");
     }
@@ -67,6 +71,25 @@ QString printIntoFile(const QImage &picture, const QPrinter &printer)
         .arg(quotedText(QDir::toNativeSeparators(printer.outputFileName()),
                         mostQuotedPathCharacters),
              problem);
+}
+
+QString printPages(const PageDrawing &draw, QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printIntoFile(draw, printer);
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer))
+        return QStringLiteral("Der Drucker lässt sich nicht ansprechen. Ist er eingerichtet und "
+                              "eingeschaltet?");
+    draw(painter, printer, printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    return painter.end() ? QString() : QStringLiteral("Der Druck wurde nicht fertig.");
+}
+
+// The print dialog offers the last file printed into again, as it offers the last printer.
+QString &lastOutputFile()
+{
+    static QString file;
+    return file;
 }
 
 } // namespace
@@ -118,50 +141,77 @@ QString printOnOnePage(const QImage &picture, QPrinter &printer)
 {
     if (picture.isNull())
         return QStringLiteral("Es gibt noch kein Bild zum Drucken.");
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return printIntoFile(picture, printer);
-    QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer))
-        return QStringLiteral("Der Drucker lässt sich nicht ansprechen. Ist er eingerichtet und "
-                              "eingeschaltet?");
-    drawOnPage(painter, picture, printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    return painter.end() ? QString() : QStringLiteral("Der Druck wurde nicht fertig.");
+    return printPages([&picture](QPainter &painter, QPagedPaintDevice &,
+                                 const QSizeF &page) { drawOnPage(painter, picture, page); },
+                      printer);
 }
 
-void askAndSave(QWidget *parent, const QImage &picture)
+QString printSheet(const Sheet &sheet, QPrinter &printer)
 {
-    QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG-Bilder (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog.selectFile(QStringLiteral("Ablauf.png"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Ordner:"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return printPages(
+        [&sheet](QPainter &painter, QPagedPaintDevice &device, const QSizeF &page) {
+            drawSheetPages(painter, device, page, sheet);
+        },
+        printer);
+}
+
+QString boardAloneFilter()
+{
+    return QStringLiteral("Nur das Spielbrett (*.png)");
+}
+
+QString boardAndStateFilter()
+{
+    return QStringLiteral("Spielbrett und Stand des Laufs (*.png)");
+}
+
+QImage stateSheetPicture(const Sheet &sheet, qreal ratio)
+{
+    const QImage board = boardPicture(sheet, ratio);
+    QList<SheetBlock> blocks {{sheet.title, {}, false}};
+    blocks += sheet.blocks;
+    const QImage text = blocksPicture(blocks, stateWidth, ratio);
+    return pictureOf({QPixmap::fromImage(board), QPixmap::fromImage(text)});
+}
+
+void askAndSave(QWidget *parent, const Sheet &sheet)
+{
+    QString kind;
+    const QString file
+        = chooseFileToSave(parent, QStringLiteral("Bild speichern"), QStringLiteral("Ablauf.png"),
+                           boardAndStateFilter() + QStringLiteral(";;") + boardAloneFilter(),
+                           QStringLiteral("png"), &kind);
+    if (file.isEmpty())
         return;
-    const QString problem = savePng(picture, dialog.selectedFiles().constFirst());
+    const qreal ratio = parent ? parent->devicePixelRatioF() : 1;
+    const QImage picture
+        = kind == boardAloneFilter() ? boardPicture(sheet, ratio) : stateSheetPicture(sheet, ratio);
+    const QString problem = savePng(picture, file);
     if (!problem.isEmpty())
         messageBox(problem, QStringLiteral("Bild speichern"), MB_OK | MB_ICONWARNING);
 }
 
-void askAndPrint(QWidget *parent, const QImage &picture)
+void askAndPrint(QWidget *parent, const std::function<Sheet(bool wholeTree)> &sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Ablauf"));
-    const QSizeF size = picture.deviceIndependentSize();
-    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
+    if (lastOutputFile().isEmpty())
+        lastOutputFile() = QDir(lastSaveFolder()).filePath(QStringLiteral("Ablauf.pdf"));
+    printer.setOutputFileName(lastOutputFile());
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
+    auto *options = new QWidget;
+    options->setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    auto *wholeTree = new QCheckBox(QStringLiteral("Den ganzen &Aufrufbaum drucken, auf so vielen "
+                                                   "Seiten wie nötig"),
+                                    options);
+    (new QVBoxLayout(options))->addWidget(wholeTree);
+    dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString problem = printOnOnePage(picture, printer);
+    if (!printer.outputFileName().isEmpty())
+        lastOutputFile() = printer.outputFileName();
+    const QString problem = printSheet(sheet(wholeTree->isChecked()), printer);
     if (!problem.isEmpty())
         messageBox(problem, QStringLiteral("Drucken"), MB_OK | MB_ICONWARNING);
 }

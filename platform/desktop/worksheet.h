@@ -1,10 +1,15 @@
-// Worksheets: a picture of windows as they are now, saved as a PNG file or printed on one page.
+// Worksheets: a picture of windows as they are now, saved as a PNG file or printed on one page;
+// and a worksheet laid out for the page, with the board and the run's state as text.
 #pragma once
+
+#include "platform/desktop/sheetLayout.h"
 
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -24,9 +29,18 @@ QString savePng(const QImage &picture, const QString &fileName);
 // savePng saves: whole in place of an old file, or not at all and a message naming the cause.
 QString printOnOnePage(const QImage &picture, QPrinter &printer);
 
+// Prints the sheet over as many pages as it needs, as printOnOnePage prints a picture.
+QString printSheet(const Sheet &sheet, QPrinter &printer);
+
 // The user's side of it: a German dialog asks for the file or the printer, and a failure is told
-// in a message box over `parent`.
-void askAndSave(QWidget *parent, const QImage &picture);
-void askAndPrint(QWidget *parent, const QImage &picture);
+// in a message box over `parent`. The file's type chooses the board alone or the board with the
+// sheet's text beside it; the printer's options whether `sheet` is asked for the whole tree.
+void askAndSave(QWidget *parent, const Sheet &sheet);
+void askAndPrint(QWidget *parent, const std::function<Sheet(bool wholeTree)> &sheet);
+
+// The two kinds of picture "Bild speichern …" offers, as its file types name them.
+QString boardAloneFilter();
+QString boardAndStateFilter();
+QImage stateSheetPicture(const Sheet &sheet, qreal ratio);
 
 } // namespace platform

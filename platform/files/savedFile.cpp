@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -115,9 +116,8 @@ int writeAll(int fd, const QByteArray &bytes)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-} // namespace
-
-QString saveFile(const QString &path, const QByteArray &bytes)
+// The one save: every write checked, and the old file replaced only by a whole new one.
+QString saveInPlace(const QString &path, const QByteArray &bytes)
 {
     // A link is followed: the file it names is replaced, and the link stays.
     const QFileInfo link(path);
@@ -171,6 +171,29 @@ QString saveFile(const QString &path, const QByteArray &bytes)
         return writeProblem(error);
     }
     return {};
+}
+
+QString &savedLastIn()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString lastSaveFolder()
+{
+    const QString &folder = savedLastIn();
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : folder;
+}
+
+QString saveFile(const QString &path, const QByteArray &bytes)
+{
+    QString problem = saveInPlace(path, bytes);
+    if (problem.isEmpty())
+        savedLastIn() = QFileInfo(path).absolutePath();
+    return problem;
 }
 
 } // namespace platform

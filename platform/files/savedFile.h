@@ -13,4 +13,8 @@ namespace platform {
 // is not writable or missing, ...
 QString saveFile(const QString &path, const QByteArray &bytes);
 
+// Where the user saved last while the program runs, or the user's documents folder before the
+// first save: where the next file dialog opens.
+QString lastSaveFolder();
+
 } // namespace platform

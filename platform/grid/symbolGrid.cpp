@@ -182,7 +182,7 @@ void SymbolGrid::paintEvent(QPaintEvent *event)
 void SymbolGrid::paintCell(QPainter &painter, int col, int row)
 {
     const QRect rect = cellRect(col, row);
-    const bool current = col == m_currentCol && row == m_currentRow;
+    const bool current = !m_cursorHidden && col == m_currentCol && row == m_currentRow;
     // The current cell is highlighted while the grid lacks the focus and framed while it has it.
     const bool highlighted = current && !hasFocus() && !m_strongCursor;
     painter.fillRect(rect, highlighted ? colors::highlight : m_background);

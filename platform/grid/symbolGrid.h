@@ -53,6 +53,9 @@ public:
     // A thick frame around the current cell, seen also from across a classroom, where the
     // grid's own dotted one is too faint: for editing the cells.
     void setStrongCursor(bool strong);
+    // Leaves the current cell's mark out of the painting, for a picture of the board alone; the
+    // screen is not repainted for it.
+    void setCursorHidden(bool hidden) { m_cursorHidden = hidden; }
 
     // Where a cell lies in the widget, lines and border taken into account.
     QRect cellRect(int col, int row) const;
@@ -108,6 +111,7 @@ private:
     int m_currentCol = 0;
     int m_currentRow = 0;
     bool m_strongCursor = false;
+    bool m_cursorHidden = false;
     CellNamer m_namer;
 };
 

@@ -14,6 +14,7 @@ namespace runview {
 namespace {
 
 constexpr int margin = 3;
+constexpr int leastRows = 4;
 
 } // namespace
 
@@ -83,19 +84,22 @@ void LineList::setMarked(int index)
     m_marked = index;
     updateRow(old);
     updateRow(index);
+    if (m_givesRoom && index >= 0)
+        showRow(index);
 }
 
 QSize LineList::sizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 40,
-            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 16};
+    const int rows = m_showsAllRows ? count() : m_givesRoom ? leastRows : 16;
+    return {fontMetrics().averageCharWidth() * 40, rowHeight() * rows + (m_showsAllRows ? 2 : 0)};
 }
 
 QSize LineList::minimumSizeHint() const
 {
     // Four rows leave room for the timeline and the other views in a window on a low screen.
+    const bool all = m_showsAllRows && !m_givesRoom;
     return {fontMetrics().averageCharWidth() * 20,
-            m_showsAllRows ? rowHeight() * count() + 2 : rowHeight() * 4};
+            all ? rowHeight() * count() + 2 : rowHeight() * leastRows};
 }
 
 int LineList::rowHeight() const
@@ -127,8 +131,18 @@ void LineList::setShowsAllRows(bool all)
 {
     m_showsAllRows = all;
     setSizePolicy(sizePolicy().horizontalPolicy(),
-                  all ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+                  all && !m_givesRoom ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     updateGeometry();
+}
+
+void LineList::setGivesRoom(bool gives)
+{
+    m_givesRoom = gives;
+    setShowsAllRows(m_showsAllRows);
+    if (gives && m_marked >= 0)
+        showRow(m_marked);
+    else if (!gives && !m_followsEnd)
+        m_back = 0;
 }
 
 void LineList::setShrinksToFit(int smallestPixelSize)
@@ -168,6 +182,8 @@ void LineList::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitFont();
+    if (m_givesRoom && m_marked >= 0)
+        showRow(m_marked);
 }
 
 void LineList::paintEvent(QPaintEvent *event)

@@ -32,6 +32,10 @@ public:
     void setShrinksToFit(int smallestPixelSize);
     // Always as high as all its entries, in the font it has now.
     void setShowsAllRows(bool all);
+    // While another part of the window needs the room: a list that shows all its entries may go
+    // down to four rows, its marked entry kept in view; any other list asks for no more than four,
+    // so that it gives its room first.
+    void setGivesRoom(bool gives);
     // Lets the user choose an entry with a click or the arrow keys; it is then marked.
     void setChoosable(bool choosable) { m_choosable = choosable; }
 
@@ -76,6 +80,7 @@ private:
     int m_smallestPixelSize = 0;
     bool m_choosable = false;
     bool m_showsAllRows = false;
+    bool m_givesRoom = false;
     QFont m_drawnFont;
 };
 

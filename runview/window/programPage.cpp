@@ -118,6 +118,37 @@ void ProgramPage::setCodeHidden(bool hidden)
     m_code->setHidden(hidden);
 }
 
+QList<platform::SheetBlock> ProgramPage::sheetBlocks() const
+{
+    QList<platform::SheetBlock> blocks;
+    if (!m_code->isHidden()) {
+        platform::SheetBlock code {QStringLiteral("Programmtext"), {}, true};
+        for (int i = 0; i < m_code->count(); ++i)
+            code.lines.append({m_code->line(i), 0, i == m_code->marked()});
+        blocks << code;
+    }
+    platform::SheetBlock counters {QStringLiteral("Zähler"), {}, false};
+    for (const CounterField &field : m_counters) {
+        if (!field.name->isHidden())
+            counters.lines.append(
+                {field.name->text() + QStringLiteral(": ") + field.value->text()});
+    }
+    blocks << counters;
+    platform::SheetBlock calls {QStringLiteral("Offene Aufrufe, der innerste zuletzt"), {}, false};
+    for (int i = 0; i < m_calls->count(); ++i)
+        calls.lines.append({m_calls->line(i)});
+    if (calls.lines.isEmpty())
+        calls.lines.append({QStringLiteral("keine")});
+    blocks << calls;
+    return blocks;
+}
+
+void ProgramPage::setGivesRoom(bool gives)
+{
+    m_code->setGivesRoom(gives);
+    m_calls->setGivesRoom(gives);
+}
+
 void ProgramPage::filterKeys(QObject *filter)
 {
     m_code->installEventFilter(filter);

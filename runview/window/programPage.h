@@ -2,6 +2,7 @@
 // the queens' markers.
 #pragma once
 
+#include "platform/desktop/sheetLayout.h"
 #include "runview/model/runModel.h"
 
 #include <QWidget>
@@ -34,10 +35,16 @@ public:
     void refresh();
     // Hides the search's code, so that the moves alone show its rule.
     void setCodeHidden(bool hidden);
+    // While a panel of the window needs room: the open calls give theirs first, then the code,
+    // which keeps its marked line in view.
+    void setGivesRoom(bool gives);
     // `filter` sees the keys of the page's controls, so that Space steps the run from them too.
     void filterKeys(QObject *filter);
 
     LineList *callList() const { return m_calls; }
+    // What the page shows, as text for a worksheet: the code unless it is hidden, the counters
+    // and every open call.
+    QList<platform::SheetBlock> sheetBlocks() const;
 
 private:
     struct CounterField

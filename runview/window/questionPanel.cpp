@@ -86,6 +86,7 @@ void QuestionPanel::buildLayout()
 {
     // The panel keeps its height from question to verdict: the window does not jump.
     m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
+    m_question->setMinimumHeight(m_question->fontMetrics().lineSpacing());
     m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
@@ -97,6 +98,12 @@ void QuestionPanel::buildLayout()
     layout->addLayout(questionRow);
     layout->addWidget(m_optionBox);
     layout->addWidget(m_verdict);
+}
+
+int QuestionPanel::roomNeeded() const
+{
+    const QLayout *above = parentWidget() ? parentWidget()->layout() : nullptr;
+    return sizeHint().height() + (above ? above->spacing() : 0);
 }
 
 void QuestionPanel::buildOptionRow()

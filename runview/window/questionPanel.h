@@ -39,6 +39,8 @@ public:
     QSpinBox *everyBox() const { return m_every; }
     QCheckBox *hideCodeBox() const { return m_hideCode; }
     QWidget *optionRow() const { return m_optionRow; }
+    // The height the panel takes in its window, shown or not yet.
+    int roomNeeded() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

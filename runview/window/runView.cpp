@@ -5,17 +5,22 @@
 #include "platform/desktop/placement.h"
 #include "platform/desktop/textZoom.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/model/callTree.h"
+#include "runview/tree/callTreeModel.h"
 #include "runview/trace/runTrace.h"
 #include "runview/window/lineList.h"
+#include "runview/window/lookBackBand.h"
 #include "runview/window/questionPanel.h"
 #include "runview/window/runWindow.h"
 #include "runview/window/timeline.h"
 #include "runview/window/worksheetActions.h"
+#include "runview/wording/runWording.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QPainter>
 
 #include <utility>
 
@@ -24,6 +29,19 @@ namespace runview {
 namespace {
 
 constexpr platform::SideWindowSize windowSize {440, 380, 680};
+
+// Every call of the run, each below its caller, in the order they began.
+platform::SheetBlock treeBlock(const CallTree &tree)
+{
+    platform::SheetBlock block {QStringLiteral("Aufrufbaum"), {}, false};
+    for (std::int32_t i = 0; i < tree.size(); ++i)
+        block.lines.append({callNodeText(tree, i), tree.node(i).depth, false});
+    if (tree.callsLeftOut() > 0)
+        block.lines.append({QStringLiteral("… und %1 weitere Aufrufe").arg(tree.callsLeftOut())});
+    if (block.lines.isEmpty())
+        block.lines.append({QStringLiteral("Noch kein Aufruf")});
+    return block;
+}
 // How long after showing the window an activation counts as the window system's, not the user's.
 constexpr int showActivationMs = 500;
 
@@ -41,13 +59,47 @@ RunView::RunView(QWidget *owner, std::function<Search()> chosenSearch)
     auto *openAction = new QAction(QStringLiteral("Ablauf öffnen"), this);
     connect(openAction, &QAction::triggered, this, &RunView::open);
     platform::bindKeys(openAction, owner, {Qt::Key_F2});
-    m_worksheet = new WorksheetActions(
-        owner, [this] { return m_boardPicture ? m_boardPicture() : m_owner->grab(); });
+    m_worksheet = new WorksheetActions(owner, [this](bool wholeTree) { return sheet(wholeTree); });
 }
 
-void RunView::setBoardPicture(std::function<QPixmap()> picture)
+void RunView::setBoardDrawing(std::function<QSize()> size, std::function<void(QPainter &)> draw)
 {
-    m_boardPicture = std::move(picture);
+    m_boardSize = std::move(size);
+    m_drawBoard = std::move(draw);
+}
+
+platform::Sheet RunView::sheet(bool wholeTree)
+{
+    platform::Sheet sheet;
+    if (m_drawBoard) {
+        sheet.boardSize = m_boardSize();
+        sheet.drawBoard = m_drawBoard;
+    } else {
+        sheet.boardSize = m_owner->size();
+        sheet.drawBoard = [owner = m_owner](QPainter &painter) { owner->render(&painter); };
+    }
+    if (!m_window) {
+        sheet.title = titleOf(m_model.search());
+        return sheet;
+    }
+    m_window->refresh();
+    sheet.title = m_window->title();
+    sheet.blocks = m_window->sheetBlocks();
+    if (wholeTree)
+        sheet.blocks << treeBlock(m_model.callTree());
+    return sheet;
+}
+
+void RunView::setBoard(QWidget *board)
+{
+    delete m_band;
+    m_band = new LookBackBand(board, [this]() -> QString {
+        if (!m_window || !m_window->isVisible() || !m_lookBack.active())
+            return {};
+        return QStringLiteral("Rückblick: ") + m_window->timeline()->stepLine();
+    });
+    if (m_window)
+        connect(m_window.get(), &RunWindow::refreshed, m_band, &LookBackBand::refresh);
 }
 
 void RunView::setBoardMarks(std::function<void(bool)> numbers,
@@ -87,6 +139,9 @@ bool RunView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window.get() && m_numbered
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_numbers(event->type() == QEvent::Show && m_numbered->isChecked());
+    // Closing the window ends the look back.
+    if (watched == m_window.get() && m_band && event->type() == QEvent::Hide)
+        m_band->refresh();
     if (watched == m_window.get() && event->type() == QEvent::WindowActivate && m_keyboardOwner
         && !m_giveBackUntil.hasExpired() && m_model.running())
         m_keyboardOwner->activateWindow();
@@ -150,12 +205,17 @@ void RunView::open()
                 m_window->addTab(tab.page, tab.title);
         }
         RunWindow *window = m_window.get();
+        if (m_band)
+            connect(window, &RunWindow::refreshed, m_band, &LookBackBand::refresh);
         m_questions = new QuestionPanel(
             m_predictions, m_owner, [window] { window->refresh(); }, window);
         window->addAboveTimeline(m_questions);
         window->addOption(m_questions->optionRow());
         window->addOption(m_questions->hideCodeBox(), 1);
         connect(m_questions->hideCodeBox(), &QCheckBox::toggled, window, &RunWindow::setCodeHidden);
+        connect(m_questions->predictBox(), &QCheckBox::toggled, window, [this, window](bool on) {
+            window->reserveRoom(on ? m_questions->roomNeeded() : 0);
+        });
         addBoardControls();
     }
     RunWindow *window = m_window.get();

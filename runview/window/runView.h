@@ -1,6 +1,7 @@
 // The run view of a program: the model its runs feed, and the window "Ablauf" that shows it.
 #pragma once
 
+#include "platform/desktop/sheetLayout.h"
 #include "runview/model/futureTrace.h"
 #include "runview/model/lookBack.h"
 #include "runview/model/predictions.h"
@@ -9,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
@@ -17,10 +17,12 @@
 #include <optional>
 
 class QCheckBox;
+class QPainter;
 class QWidget;
 
 namespace runview {
 
+class LookBackBand;
 class QuestionPanel;
 class RunWindow;
 class WorksheetActions;
@@ -44,13 +46,18 @@ public:
     // The pause of a replay, in milliseconds: the program's step pause.
     void setReplayPause(std::function<std::int32_t()> pause) { m_replayPause = std::move(pause); }
     // The program's board as it looks now, for "Bild speichern …" and "Drucken …" (Ctrl+S, Ctrl+P
-    // in both windows); without it the whole main window is pictured.
-    void setBoardPicture(std::function<QPixmap()> picture);
+    // in both windows): its size, and its drawing into a painter at any scale, without the
+    // keyboard's cursor. Without it the whole main window is drawn.
+    void setBoardDrawing(std::function<QSize()> size, std::function<void(QPainter &)> draw);
+    // The board and the run's state as they are now; on request with every call of the run.
+    platform::Sheet sheet(bool wholeTree);
     // How the program numbers its board's rows and columns ("Koordinaten" in the window) and
     // outlines the cell of the open call chosen in the window (none: nullopt).
     void setBoardMarks(std::function<void(bool numbered)> numbers,
                        std::function<void(std::optional<Cell>)> outline);
     WorksheetActions *worksheet() const { return m_worksheet; }
+    // The program's board, over which a band tells while "Ablauf" shows an earlier step.
+    void setBoard(QWidget *board);
 
     // Opens the window beside the owner, or brings it to the front. During a run the window
     // takes no focus from the program; otherwise it gets the keyboard.
@@ -87,11 +94,13 @@ private:
     QPointer<QWidget> m_keyboardOwner;
     QDeadlineTimer m_giveBackUntil;
     WorksheetActions *m_worksheet;
-    std::function<QPixmap()> m_boardPicture;
+    std::function<QSize()> m_boardSize;
+    std::function<void(QPainter &)> m_drawBoard;
     std::function<void(bool)> m_numbers;
     std::function<void(std::optional<Cell>)> m_outline;
     int m_chosenCall = -1;
     QCheckBox *m_numbered = nullptr;
+    LookBackBand *m_band = nullptr;
 };
 
 } // namespace runview

@@ -4,6 +4,7 @@
 #include "runview/window/runWindow.h"
 
 #include "platform/core/tick.h"
+#include "platform/desktop/placement.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
@@ -20,9 +21,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace runview {
 
@@ -132,6 +137,43 @@ void RunWindow::setCodeHidden(bool hidden)
     m_program->setCodeHidden(hidden);
 }
 
+QString RunWindow::title() const
+{
+    return m_title->text();
+}
+
+QList<platform::SheetBlock> RunWindow::sheetBlocks() const
+{
+    QList<platform::SheetBlock> blocks {{QStringLiteral("Stand"), {{m_phase->text()}}, false}};
+    return blocks + m_program->sheetBlocks();
+}
+
+void RunWindow::reserveRoom(int height)
+{
+    m_program->setGivesRoom(height > 0);
+    if (!isVisible()) {
+        m_frameBeforeRoom.reset();
+        return;
+    }
+    const QRect frame = platform::frameOf(this);
+    if (height <= 0) {
+        if (m_frameBeforeRoom) {
+            const QRect before = *std::exchange(m_frameBeforeRoom, std::nullopt);
+            platform::placeFrame(this,
+                                 QRect(frame.left(), before.top(), frame.width(), before.height()));
+        }
+        return;
+    }
+    if (m_frameBeforeRoom)
+        return;
+    m_frameBeforeRoom = frame;
+    const QRect area = screen()->availableGeometry();
+    const int grown = std::min(frame.height() + height, area.height());
+    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - grown);
+    if (grown != frame.height() || top != frame.top())
+        platform::placeFrame(this, QRect(frame.left(), top, frame.width(), grown));
+}
+
 RunWindow::~RunWindow()
 {
     m_model.onChange = nullptr;
@@ -183,11 +225,13 @@ void RunWindow::showPhase()
     QString text;
     if (!m_lookBack.active())
         text = phaseText(m_model.state(), m_model.waitingForStep());
-    else if (m_model.running())
-        text = QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ")
-            + phaseText(m_lookBack.shown(), false);
-    else
-        text = QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false);
+    else {
+        const QString past
+            = pastPhaseText(m_lookBack.shown(), m_model.record().eventOf(m_lookBack.shownStep()));
+        text = m_model.running()
+            ? QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ") + past
+            : QStringLiteral("Rückblick: ") + past;
+    }
     if (const std::size_t dropped = m_model.record().droppedSteps())
         text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
     m_phase->setText(text);

@@ -5,6 +5,7 @@
 #include "runview/window/programPage.h"
 #include "runview/window/refreshThrottle.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -37,6 +38,10 @@ public:
     void addOption(QWidget *control, int row = 0);
     // Hides the search's code, so that the moves alone show its rule.
     void setCodeHidden(bool hidden);
+    // Lays the window out for a panel that comes and goes while an option is on (the questions):
+    // the window grows by `height` as far as the screen's free area lets it, and the lists give
+    // what is missing; 0 gives the room back, and the window its height.
+    void reserveRoom(int height);
 
     // Shows what the model holds now, or the step looked back at.
     void refresh();
@@ -47,6 +52,9 @@ public:
     void refreshLater();
 
     LineList *callList() const { return m_program->callList(); }
+    // The window's title, and what it shows as text for a worksheet.
+    QString title() const;
+    QList<platform::SheetBlock> sheetBlocks() const;
     Timeline *timeline() const { return m_timeline; }
 
 signals:
@@ -78,6 +86,8 @@ private:
     QCheckBox *m_stepping;
     QPushButton *m_step;
     QWidget *m_options;
+    // The frame before room was reserved, to go back to.
+    std::optional<QRect> m_frameBeforeRoom;
     // Paces the pauses; the stops and the rest are shown at once, whenever they come. The first
     // pause of a run is shown at once.
     RefreshThrottle m_refreshThrottle;

@@ -1,4 +1,4 @@
-// The worksheet actions: keys in both windows, buttons in "Ablauf", the picture taken at once.
+// The worksheet actions: keys in both windows, buttons in "Ablauf", the sheet taken at once.
 #include "runview/window/worksheetActions.h"
 
 #include "platform/desktop/worksheet.h"
@@ -26,25 +26,25 @@ QWidget *dialogParent(QWidget *owner)
 
 } // namespace
 
-WorksheetActions::WorksheetActions(QWidget *owner, std::function<QPixmap()> boardPicture)
+WorksheetActions::WorksheetActions(QWidget *owner,
+                                   std::function<platform::Sheet(bool wholeTree)> sheet)
     : QObject(owner),
       m_owner(owner),
-      m_boardPicture(std::move(boardPicture)),
+      m_sheet(std::move(sheet)),
       m_save(new QAction(QStringLiteral("Bild speichern …"), this)),
       m_print(new QAction(QStringLiteral("Drucken …"), this))
 {
-    // The picture is taken before the dialog opens, as the windows are at the key.
+    // A run waits while a dialog is open, so the sheet shows the run as it was at the key.
     connect(m_save, &QAction::triggered, this,
-            [this] { platform::askAndSave(dialogParent(m_owner), picture()); });
+            [this] { platform::askAndSave(dialogParent(m_owner), m_sheet(false)); });
     connect(m_print, &QAction::triggered, this,
-            [this] { platform::askAndPrint(dialogParent(m_owner), picture()); });
+            [this] { platform::askAndPrint(dialogParent(m_owner), m_sheet); });
     platform::bindKeys(m_save, owner, {saveKey});
     platform::bindKeys(m_print, owner, {printKey});
 }
 
 void WorksheetActions::addWindow(QWidget *window)
 {
-    m_window = window;
     platform::bindKeys(m_save, window, {saveKey});
     platform::bindKeys(m_print, window, {printKey});
 }
@@ -67,14 +67,6 @@ QWidget *WorksheetActions::makeButtonRow(QWidget *parent)
     }
     layout->addStretch(1);
     return row;
-}
-
-QImage WorksheetActions::picture() const
-{
-    QList<QPixmap> parts {m_boardPicture ? m_boardPicture() : m_owner->grab()};
-    if (m_window && m_window->isVisible())
-        parts << m_window->grab();
-    return platform::pictureOf(parts);
 }
 
 } // namespace runview

@@ -1,8 +1,9 @@
 // "Bild speichern …" and "Drucken …": the board and "Ablauf" as they are now, for a worksheet.
 #pragma once
 
+#include "platform/desktop/sheetLayout.h"
+
 #include <QObject>
-#include <QPixmap>
 
 #include <functional>
 
@@ -15,23 +16,22 @@ class WorksheetActions : public QObject
 {
     Q_OBJECT
 public:
-    // Ctrl+S and Ctrl+P act in `owner`, the program's main window, from the start.
-    WorksheetActions(QWidget *owner, std::function<QPixmap()> boardPicture);
+    // Ctrl+S and Ctrl+P act in `owner`, the program's main window, from the start; `sheet` is
+    // the board and the run's state as they are now, with the whole tree of calls on request.
+    WorksheetActions(QWidget *owner, std::function<platform::Sheet(bool wholeTree)> sheet);
 
-    // The window "Ablauf": its keys, and its part of the picture while it is shown.
+    // The window "Ablauf": its keys.
     void addWindow(QWidget *window);
     // The row of buttons for the window.
     QWidget *makeButtonRow(QWidget *parent);
 
     QAction *saveAction() const { return m_save; }
     QAction *printAction() const { return m_print; }
-    // The board, and "Ablauf" beside it if it is shown.
-    QImage picture() const;
+    platform::Sheet sheet(bool wholeTree) const { return m_sheet(wholeTree); }
 
 private:
     QWidget *m_owner;
-    QWidget *m_window = nullptr;
-    std::function<QPixmap()> m_boardPicture;
+    std::function<platform::Sheet(bool)> m_sheet;
     QAction *m_save;
     QAction *m_print;
 };

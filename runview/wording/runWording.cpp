@@ -91,6 +91,16 @@ QString phaseText(const RunState &state, bool waitingForStep)
     return {};
 }
 
+QString pastPhaseText(const RunState &state, const Event &step)
+{
+    if (state.phase == Phase::running) {
+        const QString did = stepText(state, step);
+        if (!did.isEmpty())
+            return did + QLatin1Char('.');
+    }
+    return phaseText(state, false);
+}
+
 QString stepText(const RunState &state, const Event &step)
 {
     const auto &calls = state.calls;

@@ -24,6 +24,10 @@ QString callText(const RunState &state, std::size_t index);
 // Where the run stands: "Pause nach dem Markieren", "Halt am Ausgang: wartet am Tor".
 QString phaseText(const RunState &state, bool waitingForStep);
 
+// Where the run stood at a step of the past, `step` being that step: what the step did while the
+// run worked ("Suche(5, 9) versucht links."), else as phaseText says.
+QString pastPhaseText(const RunState &state, const Event &step);
+
 // What a step of the record did, as screen readers speak it after "Schritt k von n: ":
 // "Suche(5, 9) versucht links", "Versuche(2): Spalte 3 bedroht". `state` is the state just
 // after the step.

@@ -282,3 +282,56 @@ TEST(ScreenLayout, ARememberedZoomFitsTheScreenItOpensOn)
         }
     }
 }
+
+// As found: at 1280 x 720 "Ablauf" grew from 653 to 724 pixels with the first question, ran off
+// the screen, and kept that size after "Vorhersagen" was unticked.
+TEST(ScreenLayout, TheQuestionsTakeRoomOnTheScreenAndGiveItBack)
+{
+    const Screen questionScreens[] = {screens[0], screens[2], screens[4]};
+    for (const Screen &screen : questionScreens) {
+        SCOPED_TRACE(screen.name);
+        for (const bool kachelgang : {false, true}) {
+            SCOPED_TRACE(kachelgang ? "Kachelgang" : "Pfadkunde");
+            Desktop desktop(screen);
+            if (!desktop.isUp())
+                GTEST_SKIP() << "Xvfb or openbox is missing";
+            const auto program
+                = desktop.start(kachelgang ? "kachelgang/Kachelgang" : "pfadkunde/Pfadkunde");
+            const XWindow main
+                = desktop.window(*program, kachelgang ? captions::kachelgang : captions::pfadkunde);
+            ASSERT_NE(main, 0u);
+            if (!kachelgang) {
+                const XWindow about = desktop.window(*program, QStringLiteral(" "));
+                desktop.settledFrame(about);
+                desktop.press(XK_Return);
+                ASSERT_TRUE(desktop.session().waitForUnmap(about));
+            }
+            const QSize mainSize = desktop.settledFrame(main).size();
+            desktop.focus(main, {mainSize.width() / 2, mainSize.height() * 3 / 4});
+            if (!kachelgang) {
+                // "Auswahl", its first entry: the maze.
+                desktop.session().chord({XK_Alt_L, XK_a});
+                sleepMs(300);
+                desktop.press(XK_Return);
+                sleepMs(300);
+            }
+            desktop.press(XK_F2);
+            const XWindow ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
+            ASSERT_NE(ablauf, 0u);
+            const QRect before = desktop.settledFrame(ablauf);
+            // "Ablauf" has the keyboard: Alt+V ticks "Vorhersagen"; then the run starts.
+            desktop.session().chord({XK_Alt_L, XK_v});
+            sleepMs(300);
+            if (kachelgang)
+                desktop.session().click(main, {347, 548});
+            else
+                desktop.press(XK_F5);
+            // The first question comes within a few steps.
+            sleepMs(3000);
+            expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}});
+            desktop.focus(ablauf, {desktop.session().geometry(ablauf).width() - 4, 4 + 20});
+            desktop.session().chord({XK_Alt_L, XK_v});
+            EXPECT_EQ(desktop.settledFrame(ablauf), before) << "the room not given back";
+        }
+    }
+}

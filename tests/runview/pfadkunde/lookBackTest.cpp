@@ -86,6 +86,45 @@ TEST_F(MazeLookBack, EveryStepLooksAsItDidLiveBoardIncluded)
     EXPECT_TRUE(shownView::phaseLine(view())->text().startsWith(QStringLiteral("Lauf beendet")));
 }
 
+// As found: the board showed the past while the main window said nothing of it, and the window's
+// line read "Rückblick: Der Lauf arbeitet." at every call of the past.
+TEST_F(MazeLookBack, TheMainWindowMarksTheLookBackAndIsUnchangedAtThePresent)
+{
+    TestClock clock;
+    runOpeningGates();
+    const QImage present = window->grab().toImage();
+    const QLabel *band = nullptr;
+    for (QLabel *label : window->client()->findChildren<QLabel *>()) {
+        if (label->accessibleName() == QStringLiteral("Rückblick"))
+            band = label;
+    }
+    ASSERT_TRUE(band && band->accessibleName() == QStringLiteral("Rückblick"));
+    EXPECT_FALSE(band->isVisible());
+    // A call of the past: the step's own words, not "Der Lauf arbeitet.".
+    std::size_t call = 1;
+    while (record().eventOf(call).kind != runview::Event::call)
+        ++call;
+    timeline()->moveTo(call + 40);
+    timeline()->moveTo(call);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_TRUE(band->text().startsWith(
+        QStringLiteral("Rückblick: Schritt %1 von %2: ").arg(call).arg(record().lastStep())))
+        << band->text().toStdString();
+    EXPECT_TRUE(band->geometry().intersects(window->Anzeigefeld->geometry())) << "over the board";
+    const QString phase = shownView::phaseLine(view())->text();
+    EXPECT_TRUE(phase.startsWith(QStringLiteral("Rückblick: Suche("))) << phase.toStdString();
+    EXPECT_FALSE(phase.contains(QStringLiteral("arbeitet")));
+
+    timeline()->toPresent();
+    EXPECT_FALSE(band->isVisible());
+    EXPECT_EQ(window->grab().toImage(), present) << "the band left a mark at the present";
+    // Closing "Ablauf" ends the look back, and the band goes with it.
+    timeline()->moveTo(call);
+    ASSERT_TRUE(band->isVisible());
+    view()->close();
+    EXPECT_FALSE(band->isVisible());
+}
+
 TEST_F(MazeLookBack, LookingBackHoldsTheRunUntilThePresent)
 {
     TestClock clock;
