@@ -1,8 +1,8 @@
 // The window system's close request and the form's close question: a request made once the
 // question has been answered, while the form is still taking the answer, gets a question of its
 // own. (One made while the question is open is answered by it: tests/desktop.)
-#include "platform/form.h"
-#include "platform/messageBox.h"
+#include "platform/boxes/messageBox.h"
+#include "platform/controls/form.h"
 #include "tests/support/userActions.h"
 
 #include <QCloseEvent>

@@ -1,15 +1,14 @@
 // "Koordinaten" and the chosen call's outline on the maze board, and the worksheets: the board's
 // picture saved with Ctrl+S, and the run printed as text.
 
-#include "tests/runview/pfadkunde/viewFixture.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "platform/controls/colors.h"
 #include "platform/desktop/worksheet.h"
 #include "platform/grid/cellMarks.h"
+#include "platform/testing/testClock.h"
 #include "runview/window/worksheetActions.h"
 #include "tests/support/testClock.h"
-#include "platform/testing/testClock.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
