@@ -21,7 +21,7 @@ namespace platform {
 
 namespace {
 
-constexpr int gap = 16;
+constexpr int pictureGap = 16;
 
 QString failedSave(const QString &fileName, const QString &reason)
 {
@@ -84,7 +84,7 @@ QImage pictureOf(const QList<QPixmap> &parts)
     }
     for (const QPixmap &shot : std::as_const(shots)) {
         const QSize logical = shot.deviceIndependentSize().toSize();
-        size.rwidth() += (size.width() > 0 ? gap : 0) + logical.width();
+        size.rwidth() += (size.width() > 0 ? pictureGap : 0) + logical.width();
         size.setHeight(std::max(size.height(), logical.height()));
     }
     if (shots.isEmpty())
@@ -96,7 +96,7 @@ QImage pictureOf(const QList<QPixmap> &parts)
     int left = 0;
     for (const QPixmap &shot : std::as_const(shots)) {
         painter.drawPixmap(left, 0, shot);
-        left += shot.deviceIndependentSize().toSize().width() + gap;
+        left += shot.deviceIndependentSize().toSize().width() + pictureGap;
     }
     return picture;
 }
