@@ -1,5 +1,5 @@
 // Program start of the tutorial demo; the files named on the command line open after Info.
-#include "pfadkunde/ownSearch.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/uAbout.h"
 #include "pfadkunde/uPfadkunde.h"
 #include "platform/core/application.h"

@@ -2,7 +2,7 @@
 #include "pfadkunde/uPfadkunde.h"
 
 #include "pfadkunde/ownMaze.h"
-#include "pfadkunde/ownSearch.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/uAbout.h"
 #include "platform/boxes/messageBox.h"
 #include "platform/controls/label.h"

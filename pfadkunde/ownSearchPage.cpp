@@ -1,7 +1,7 @@
 // The page's controls stand for the own search's actions and state; it keeps no text of its own.
 #include "pfadkunde/ownSearchPage.h"
 
-#include "pfadkunde/ownSearch.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "platform/controls/codeEditor.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@ const QString KeysHint = QStringLiteral(
 
 } // namespace
 
-OwnSearchPage::OwnSearchPage(OwnSearch *Search)
+OwnSearchPage::OwnSearchPage(OwnSearchTab *Search)
     : m_search(Search),
       m_file(new QLabel(this)),
       m_use(new QCheckBox(QStringLiteral("Eigene Suche verwenden"), this)),
@@ -66,8 +66,8 @@ OwnSearchPage::OwnSearchPage(OwnSearch *Search)
     Layout->addWidget(CreateButtons());
     Layout->addWidget(Hint);
 
-    connect(m_use, &QCheckBox::toggled, Search, &OwnSearch::SetInUse);
-    connect(Search, &OwnSearch::StateChanged, this, &OwnSearchPage::ShowState);
+    connect(m_use, &QCheckBox::toggled, Search, &OwnSearchTab::SetInUse);
+    connect(Search, &OwnSearchTab::StateChanged, this, &OwnSearchPage::ShowState);
     ShowState();
 }
 

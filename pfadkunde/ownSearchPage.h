@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class OwnSearch;
+class OwnSearchTab;
 class QCheckBox;
 class QLabel;
 
@@ -17,7 +17,7 @@ class OwnSearchPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OwnSearchPage(OwnSearch *Search);
+    explicit OwnSearchPage(OwnSearchTab *Search);
 
     platform::CodeEditor *Editor() const { return m_editor; }
     QCheckBox *UseBox() const { return m_use; }
@@ -29,7 +29,7 @@ private:
     void ShowState();
 
     // The page lives in "Ablauf", which may outlast the search while the program ends.
-    QPointer<OwnSearch> m_search;
+    QPointer<OwnSearchTab> m_search;
     QLabel *m_file;
     QCheckBox *m_use;
     platform::CodeEditor *m_editor;

@@ -4,7 +4,7 @@
 #include "pfadkunde/buttonGlyphs.h"
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
-#include "pfadkunde/ownSearch.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/programPicture.h"
 #include "pfadkunde/searchAhead.h"
 #include "platform/controls/colors.h"
@@ -124,7 +124,7 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf->setReplayPause([] { return PauseMs; });
     Labyrinth = new OwnMaze(this);
     Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));
-    Suche = new OwnSearch(this);
+    Suche = new OwnSearchTab(this);
     EigeneSuche = Suche;
     Ablauf->addTab(Suche->Page(), QStringLiteral("Eigene Suche"));
     auto *ExitNumbers = new platform::CellNumbers(Anzeigefeld);

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace platform {
@@ -39,6 +40,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent), m_numberArea(n
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(false);
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf senkrecht"));
+    horizontalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf waagrecht"));
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::fitNumberArea);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
         if (dy)

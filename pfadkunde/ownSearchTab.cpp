@@ -1,5 +1,5 @@
 // The own search's text and files; its tab is in ownSearchPage.cpp, its run elsewhere.
-#include "pfadkunde/ownSearch.h"
+#include "pfadkunde/ownSearchTab.h"
 
 #include "pfadkunde/ownMaze.h"
 #include "pfadkunde/ownSearchPage.h"
@@ -73,7 +73,7 @@ void TellNotOpened(const QString &Name, const QString &Problem)
 
 } // namespace
 
-OwnSearch::OwnSearch(TfrmPfadkunde *Window)
+OwnSearchTab::OwnSearchTab(TfrmPfadkunde *Window)
     : QObject(Window),
       OpenAction(new QAction(QStringLiteral("Öffnen …"), this)),
       SaveAsAction(new QAction(QStringLiteral("Speichern unter …"), this)),
@@ -86,25 +86,25 @@ OwnSearch::OwnSearch(TfrmPfadkunde *Window)
         connect(Action, &QAction::triggered, this, [this, I] { LoadExample(I); });
         ExampleActions << Action;
     }
-    connect(OpenAction, &QAction::triggered, this, &OwnSearch::ChooseAndOpen);
-    connect(SaveAsAction, &QAction::triggered, this, &OwnSearch::ChooseAndSave);
-    connect(m_document, &QTextDocument::modificationChanged, this, &OwnSearch::StateChanged);
+    connect(OpenAction, &QAction::triggered, this, &OwnSearchTab::ChooseAndOpen);
+    connect(SaveAsAction, &QAction::triggered, this, &OwnSearchTab::ChooseAndSave);
+    connect(m_document, &QTextDocument::modificationChanged, this, &OwnSearchTab::StateChanged);
 }
 
 // The editor shows the document; it goes first, so that it never shows one that is gone.
-OwnSearch::~OwnSearch()
+OwnSearchTab::~OwnSearchTab()
 {
     delete m_page.data();
 }
 
-QWidget *OwnSearch::Page()
+QWidget *OwnSearchTab::Page()
 {
     if (!m_page)
         m_page = new OwnSearchPage(this);
     return m_page;
 }
 
-void OwnSearch::SetInUse(bool On)
+void OwnSearchTab::SetInUse(bool On)
 {
     if (m_inUse == On)
         return;
@@ -112,12 +112,12 @@ void OwnSearch::SetInUse(bool On)
     emit StateChanged();
 }
 
-QString OwnSearch::Source() const
+QString OwnSearchTab::Source() const
 {
     return m_document->toPlainText();
 }
 
-void OwnSearch::ShowProblem(int Line, int Column, const QString &Message)
+void OwnSearchTab::ShowProblem(int Line, int Column, const QString &Message)
 {
     m_problemLine = Line;
     m_problemColumn = Column;
@@ -125,17 +125,17 @@ void OwnSearch::ShowProblem(int Line, int Column, const QString &Message)
     emit StateChanged();
 }
 
-void OwnSearch::ClearProblem()
+void OwnSearchTab::ClearProblem()
 {
     ShowProblem(0, 0, {});
 }
 
-bool OwnSearch::Modified() const
+bool OwnSearchTab::Modified() const
 {
     return m_document->isModified();
 }
 
-void OwnSearch::Adopt(const QString &Text, const QString &FileName, const QString &Origin)
+void OwnSearchTab::Adopt(const QString &Text, const QString &FileName, const QString &Origin)
 {
     m_fileName = FileName;
     m_origin = Origin;
@@ -146,7 +146,7 @@ void OwnSearch::Adopt(const QString &Text, const QString &FileName, const QStrin
     emit StateChanged();
 }
 
-bool OwnSearch::OpenFile(const QString &Path)
+bool OwnSearchTab::OpenFile(const QString &Path)
 {
     QString Text;
     const QString Problem = ReadSource(Path, Text);
@@ -159,7 +159,7 @@ bool OwnSearch::OpenFile(const QString &Path)
     return true;
 }
 
-bool OwnSearch::SaveFile(const QString &Path)
+bool OwnSearchTab::SaveFile(const QString &Path)
 {
     const QString Error = platform::saveFile(Path, Source().toUtf8());
     if (!Error.isEmpty()) {
@@ -179,7 +179,7 @@ bool OwnSearch::SaveFile(const QString &Path)
     return true;
 }
 
-bool OwnSearch::LoadExample(int Index)
+bool OwnSearchTab::LoadExample(int Index)
 {
     if (Index < 0 || Index >= int(std::size(Examples)) || !ConfirmDiscard())
         return false;
@@ -196,7 +196,7 @@ bool OwnSearch::LoadExample(int Index)
     return true;
 }
 
-bool OwnSearch::ConfirmDiscard()
+bool OwnSearchTab::ConfirmDiscard()
 {
     if (!Modified())
         return true;
@@ -208,7 +208,7 @@ bool OwnSearch::ConfirmDiscard()
         == platform::IDYES;
 }
 
-void OwnSearch::TakeStartFile()
+void OwnSearchTab::TakeStartFile()
 {
     if (m_startFile.isEmpty())
         return;
@@ -220,19 +220,19 @@ void OwnSearch::TakeStartFile()
 }
 
 // The dialogs open over the window the student works in, mostly "Ablauf".
-QWidget *OwnSearch::DialogParent() const
+QWidget *OwnSearchTab::DialogParent() const
 {
     return m_page && m_page->isVisible() ? m_page->window() : static_cast<QWidget *>(m_window);
 }
 
-QString OwnSearch::Folder() const
+QString OwnSearchTab::Folder() const
 {
     if (!m_fileName.isEmpty())
         return QFileInfo(m_fileName).absolutePath();
     return QDir(ShippedFolder).absolutePath();
 }
 
-void OwnSearch::ChooseAndOpen()
+void OwnSearchTab::ChooseAndOpen()
 {
     if (!ConfirmDiscard())
         return;
@@ -242,7 +242,7 @@ void OwnSearch::ChooseAndOpen()
         OpenFile(Path);
 }
 
-void OwnSearch::ChooseAndSave()
+void OwnSearchTab::ChooseAndSave()
 {
     QString Proposed = m_fileName;
     if (Proposed.isEmpty()

@@ -19,12 +19,12 @@ class TfrmPfadkunde;
 // The functions a search calls, coloured apart in the editor.
 extern const QStringList OwnSearchWords;
 
-class OwnSearch : public QObject, public OwnSearchSource
+class OwnSearchTab : public QObject, public OwnSearchSource
 {
     Q_OBJECT
 public:
-    explicit OwnSearch(TfrmPfadkunde *Window);
-    ~OwnSearch() override;
+    explicit OwnSearchTab(TfrmPfadkunde *Window);
+    ~OwnSearchTab() override;
 
     QAction *OpenAction; // "Öffnen …"
     QAction *SaveAsAction; // "Speichern unter …"
