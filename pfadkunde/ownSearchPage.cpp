@@ -25,8 +25,8 @@ QToolButton *ActionButton(QAction *Action, QWidget *Parent)
 }
 
 const QString KeysHint = QStringLiteral(
-    "Tab rückt um vier Leerzeichen ein, Umschalt+Tab aus. Esc verlässt das Textfeld zum nächsten "
-    "Bedienelement; während eines Laufs hält Esc ihn an.");
+    "Tab rückt um vier Leerzeichen ein, Umschalt+Tab rückt aus. Strg+Tab geht zum nächsten "
+    "Bedienelement, Strg+Umschalt+Tab zum vorigen. Esc hält einen Lauf an.");
 
 } // namespace
 

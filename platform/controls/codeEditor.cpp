@@ -2,7 +2,6 @@
 #include "platform/controls/codeEditor.h"
 
 #include "platform/controls/codeHighlighter.h"
-#include "platform/keys/windowKeys.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -156,17 +155,20 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
         indent(false);
     else if (event->key() == Qt::Key_Backtab && modifiers == Qt::NoModifier)
         indent(true);
-    else if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier)
+    else if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+             && modifiers == Qt::ControlModifier)
         leaveEditor(event);
     else
         QPlainTextEdit::keyPressEvent(event);
 }
 
-// Esc first does what it does in the window (stopping a run, say), and else leaves the text.
+// Ctrl+Tab leaves the text, as Tab leaves any other control; with Shift backwards. Esc stays the
+// window's, which may stop a run.
 void CodeEditor::leaveEditor(QKeyEvent *event)
 {
-    if (!platform::actOnKey(window(), *event))
-        focusNextChild();
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    // The plain text edit keeps the focus while it is editable; its frame's own move does not.
+    QAbstractScrollArea::focusNextPrevChild(!back);
     event->accept();
 }
 

@@ -1,5 +1,5 @@
-// An editor of program text: line numbers beside it, one line that can be marked as wrong, and a
-// Tab that indents by four blanks, as Python wants.
+// An editor of program text: line numbers beside it, one line that can be marked as wrong, a Tab
+// that indents by four blanks, as Python wants, and Ctrl+Tab to leave it.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -148,6 +149,21 @@ QMessageBox *openMessageBox()
             return box;
     }
     return nullptr;
+}
+
+void answerFileDialog(const QString &path, QString *caption)
+{
+    repeatUntil([path, caption] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        if (caption)
+            *caption = dialog->windowTitle();
+        dialog->selectFile(path);
+        // As the dialog's own button does, with its checks of the name.
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
 }
 
 QString plainText(const QString &caption)

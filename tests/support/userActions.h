@@ -62,6 +62,10 @@ QMessageBox *openMessageBox();
 void answerMessageBox(const QString &buttonText,
                       const std::function<void(QMessageBox *)> &inspect = {});
 
+// Picks `path` in the next file dialog that opens, as a user types a name and presses Enter; the
+// dialog's title goes to `caption`.
+void answerFileDialog(const QString &path, QString *caption = nullptr);
+
 // A button's text without its access-key ampersand.
 QString plainText(const QString &caption);
 
