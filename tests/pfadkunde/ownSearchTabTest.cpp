@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -346,3 +347,18 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, OwnSearchStart,
                          testing::Values(StartFiles::searchAlone, StartFiles::searchFirst,
                                          StartFiles::mazeFirst),
                          startFilesName);
+
+TEST(OwnSearchHelp, TheHelpShowsTheTemplateAsShipped)
+{
+    const QString html = QString::fromUtf8(contentOf(QStringLiteral("Torvelin.HLP")));
+    static const QRegularExpression python(QStringLiteral("<pre class=\"python\">(.*?)</pre>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch shown = python.match(html);
+    ASSERT_TRUE(shown.hasMatch());
+    const QString shipped = QString::fromUtf8(contentOf(QStringLiteral("Suchen/vorlage.py")));
+    // The file's opening comment lists the functions, which the help shows as a table.
+    const qsizetype code = shipped.indexOf(QStringLiteral("\ndef "));
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(shown.captured(1) + QLatin1Char('\n'),
+              shipped.mid(code).trimmed() + QLatin1Char('\n'));
+}
