@@ -1,5 +1,5 @@
-// Program start of the tutorial demo; a maze file named on the command line opens after Info.
-#include "pfadkunde/ownMaze.h"
+// Program start of the tutorial demo; the files named on the command line open after Info.
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/uAbout.h"
 #include "pfadkunde/uPfadkunde.h"
 #include "platform/core/application.h"
@@ -12,7 +12,6 @@ int main(int argc, char **argv)
     platform::Application::setTitle(QStringLiteral("Tutorial-Demo"));
     TfrmPfadkunde frmPfadkunde;
     TfrmAbout About(&frmPfadkunde);
-    if (QCoreApplication::arguments().size() > 1)
-        frmPfadkunde.Labyrinth->OpenAtStart(QCoreApplication::arguments().at(1));
+    OpenAtStart(frmPfadkunde, QCoreApplication::arguments().mid(1));
     return app.run(&frmPfadkunde);
 }

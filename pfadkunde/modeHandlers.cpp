@@ -2,6 +2,7 @@
 #include "pfadkunde/uPfadkunde.h"
 
 #include "pfadkunde/ownMaze.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/uAbout.h"
 #include "platform/boxes/messageBox.h"
 #include "platform/controls/label.h"
@@ -25,6 +26,7 @@ void TfrmPfadkunde::FormActivate(QObject *)
 {
     HM20Click(this);
     Labyrinth->TakeStartFile();
+    Suche->TakeStartFile();
 }
 
 void TfrmPfadkunde::HM20Click(QObject *)
@@ -119,7 +121,7 @@ void TfrmPfadkunde::FormCloseQuery(QObject *, bool &CanClose)
     const int Answer
         = platform::messageBox(QStringLiteral("  Mit <Ja> können Sie das Programm beenden ...  "),
                                QStringLiteral(" Programm beenden"), platform::MB_YESNO);
-    CanClose = Answer == platform::IDYES && Labyrinth->ConfirmDiscard();
+    CanClose = Answer == platform::IDYES && Labyrinth->ConfirmDiscard() && Suche->ConfirmDiscard();
 }
 
 void TfrmPfadkunde::FormClose(QObject *, platform::CloseAction &Action)

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class OwnMaze;
+class OwnSearchTab;
 class OwnSearchSource;
 class QAction;
 class QObject;
@@ -89,6 +90,8 @@ public:
     OwnMaze *Labyrinth = nullptr;
     // The tab "Eigene Suche" of "Ablauf", where a student writes the search in Python.
     OwnSearchSource *EigeneSuche = nullptr;
+    // The same tab's files and examples, and its question before unsaved edits are lost.
+    OwnSearchTab *Suche = nullptr;
     // The board's row and column numbers and the outline of a chosen call's cell, from "Ablauf".
     platform::CellMarks *Koordinaten;
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the whole window larger for a projector.

@@ -4,6 +4,7 @@
 #include "pfadkunde/buttonGlyphs.h"
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/ownMaze.h"
+#include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/programPicture.h"
 #include "pfadkunde/searchAhead.h"
 #include "platform/controls/colors.h"
@@ -123,6 +124,9 @@ void TfrmPfadkunde::CreateRunView()
     Ablauf->setReplayPause([] { return PauseMs; });
     Labyrinth = new OwnMaze(this);
     Ablauf->addTab(Labyrinth->Page(), QStringLiteral("Labyrinth"));
+    Suche = new OwnSearchTab(this);
+    EigeneSuche = Suche;
+    Ablauf->addTab(Suche->Page(), QStringLiteral("Eigene Suche"));
     auto *ExitNumbers = new platform::CellNumbers(Anzeigefeld);
     Ablauf->setLookAhead({[this](runview::Search Search, runview::FutureTrace &Trace) {
                               RecordAhead(*this, Search, Trace);

@@ -22,7 +22,7 @@ namespace platform {
 
 namespace {
 
-constexpr int gap = 16;
+constexpr int pictureGap = 16;
 // The run's state beside the board in a saved picture.
 constexpr int stateWidth = 380;
 
@@ -107,7 +107,7 @@ QImage pictureOf(const QList<QPixmap> &parts)
     }
     for (const QPixmap &shot : std::as_const(shots)) {
         const QSize logical = shot.deviceIndependentSize().toSize();
-        size.rwidth() += (size.width() > 0 ? gap : 0) + logical.width();
+        size.rwidth() += (size.width() > 0 ? pictureGap : 0) + logical.width();
         size.setHeight(std::max(size.height(), logical.height()));
     }
     if (shots.isEmpty())
@@ -119,7 +119,7 @@ QImage pictureOf(const QList<QPixmap> &parts)
     int left = 0;
     for (const QPixmap &shot : std::as_const(shots)) {
         painter.drawPixmap(left, 0, shot);
-        left += shot.deviceIndependentSize().toSize().width() + gap;
+        left += shot.deviceIndependentSize().toSize().width() + pictureGap;
     }
     return picture;
 }

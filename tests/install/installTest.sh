@@ -58,6 +58,8 @@ done
 for file in copyright changelog.gz; do expect_file "share/doc/torvelin/$file"; done
 mazes="torvelin ohne-ausgang unerreichbar viele-wege"
 for maze in $mazes; do expect_file "lib/torvelin/pfadkunde/Labyrinthe/$maze.labyrinth"; done
+searches="vorlage musterloesung vier-richtungen markiert-nie loescht-nie andere-reihenfolge damen-musterloesung"
+for search in $searches; do expect_file "lib/torvelin/pfadkunde/Suchen/$search.py"; done
 expect_file share/mime/packages/de.torvelin.labyrinth.xml
 if command -v xmllint >/dev/null; then
     xmllint --noout "$prefix/share/mime/packages/de.torvelin.labyrinth.xml" \

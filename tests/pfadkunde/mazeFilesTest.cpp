@@ -22,22 +22,6 @@
 
 namespace {
 
-// Picks `path` in the next file dialog that opens, as a user types a name and presses Enter.
-void answerFileDialog(const QString &path, QString *caption = nullptr)
-{
-    userActions::repeatUntil([path, caption] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return false;
-        if (caption)
-            *caption = dialog->windowTitle();
-        dialog->selectFile(path);
-        // As the dialog's own button does, with its checks of the name.
-        static_cast<QDialog *>(dialog)->accept();
-        return true;
-    });
-}
-
 // Files are looked at as a user without the right to write into a read-only folder; root has
 // that right anywhere, so a test run as root gives it up for the file system while it lives.
 class WithoutWriteRight
@@ -62,12 +46,6 @@ public:
 private:
     QString m_folder;
 };
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -117,7 +95,7 @@ TEST_F(MazeFiles, SavedAndOpenedAgainTheMazeHasTheSameCells)
     const MazeLayout edited = maze()->Editor->Layout();
     const QString path = folder.filePath(QStringLiteral("eigenes"));
     QString caption;
-    answerFileDialog(path, &caption);
+    userActions::answerFileDialog(path, &caption);
     maze()->SaveAsAction->trigger();
     EXPECT_EQ(caption, QStringLiteral("Labyrinth speichern"));
     const QString saved = path + QStringLiteral(".labyrinth");
@@ -127,7 +105,7 @@ TEST_F(MazeFiles, SavedAndOpenedAgainTheMazeHasTheSameCells)
 
     maze()->OriginalAction->trigger();
     maze()->EditAction->trigger();
-    answerFileDialog(saved);
+    userActions::answerFileDialog(saved);
     maze()->OpenAction->trigger();
     EXPECT_EQ(maze()->Current(), edited);
     EXPECT_EQ(state(), states::mazeReady);
@@ -237,7 +215,7 @@ TEST_F(MazeFiles, APipeIsRefusedAtOnceAndTheBoardStays)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ActiveDemo == dmMaze && !told.isEmpty(); }));
     const QString before = boardText();
     userActions::answerMessageBox(QStringLiteral("OK"), tell);
-    answerFileDialog(pipe);
+    userActions::answerFileDialog(pipe);
     maze()->OpenAction->trigger();
 
     ASSERT_EQ(told.size(), 2);
@@ -270,7 +248,7 @@ TEST_F(MazeFiles, ABadFileNamesLineAndColumnAndTheBoardStaysUntouched)
     QString told;
     userActions::answerMessageBox(QStringLiteral("OK"),
                                   [&](QMessageBox *box) { told = box->text(); });
-    answerFileDialog(folder.filePath(QStringLiteral("kaputt.labyrinth")));
+    userActions::answerFileDialog(folder.filePath(QStringLiteral("kaputt.labyrinth")));
     maze()->OpenAction->trigger();
     EXPECT_TRUE(told.contains(QStringLiteral("»kaputt.labyrinth«"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Zeile 3, Spalte 4: unbekanntes Zeichen »x«")))

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -42,6 +44,21 @@ bool tabTo(QWidget *control, int maxTabs)
     for (int i = 0; i < maxTabs && QApplication::focusWidget() != control; ++i)
         typeKey(Qt::Key_Tab);
     return QApplication::focusWidget() == control;
+}
+
+void answerFileDialog(const QString &path, QString *caption)
+{
+    repeatUntil([path, caption] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        if (caption)
+            *caption = dialog->windowTitle();
+        dialog->selectFile(path);
+        // As the dialog's own button does, with its checks of the name.
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
 }
 
 void answerMessageBox(const QString &buttonText, const std::function<void(QMessageBox *)> &inspect)

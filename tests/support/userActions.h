@@ -28,4 +28,8 @@ bool tabTo(QWidget *control, int maxTabs = 10);
 void answerMessageBox(const QString &buttonText,
                       const std::function<void(QMessageBox *)> &inspect = {});
 
+// Picks `path` in the next file dialog that opens, as a user types a name and presses Enter; the
+// dialog's title goes to `caption`.
+void answerFileDialog(const QString &path, QString *caption = nullptr);
+
 } // namespace userActions

@@ -9,6 +9,8 @@
 
 // Writes `bytes` to `path`, in place of what was there.
 void writeFile(const QString &path, const QByteArray &bytes);
+// What `path` holds; empty when it cannot be read.
+QByteArray contentOf(const QString &path);
 // `size` bytes of no file format, the same each time.
 QByteArray noise(int size);
 

@@ -1,0 +1,17 @@
+# Musterlösung: dieselbe Suche wie die eingebaute.
+# Reihenfolge: rechts, unten, links, oben.
+
+def suche(zeile, spalte):
+    if not frei(zeile, spalte) and not ausgang(zeile, spalte):
+        return
+    if ausgang(zeile, spalte):
+        melden(zeile, spalte)
+        return
+    markieren(zeile, spalte)
+    suche(zeile, spalte + 1)
+    suche(zeile + 1, spalte)
+    suche(zeile, spalte - 1)
+    suche(zeile - 1, spalte)
+    loeschen(zeile, spalte)
+
+suche(*start())
