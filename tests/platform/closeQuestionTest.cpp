@@ -5,6 +5,7 @@
 #include "platform/controls/form.h"
 #include "tests/support/userActions.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
