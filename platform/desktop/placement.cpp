@@ -323,9 +323,12 @@ SideWindowSize fittedSize(const QWidget *window, const QWidget *owner, const Sid
 {
     const QMargins margins = marginsFor(window, owner);
     SideWindowSize fitted = size;
-    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     fitted.narrowest = std::max(fitted.narrowest, least.width() + margins.left() + margins.right());
     fitted.width = std::max(fitted.width, fitted.narrowest);
+    // Texts that wrap need more height at the narrowest width the window may get.
+    const int narrowInside = fitted.narrowest - margins.left() - margins.right();
+    least.setHeight(std::max(least.height(), window->heightForWidth(narrowInside)));
     fitted.lowest = std::max(fitted.lowest, least.height() + margins.top() + margins.bottom());
     return fitted;
 }

@@ -83,6 +83,7 @@ void TextZoom::settle(int previous)
     if (m_percent > previous && m_window->isVisible() && !fitsOnScreen(m_window, {})) {
         m_percent = previous;
         scaleAll();
+        place(previous);
         announce(
             m_window,
             QStringLiteral("Zoom %1 %, größer passt es nicht auf den Bildschirm").arg(m_percent));
