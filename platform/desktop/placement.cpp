@@ -154,7 +154,7 @@ struct PlacedWindow
 {
     QPointer<QWidget> window;
     QPointer<QWidget> owner;
-    SideWindowSize size;
+    SideWindowSize size; // as asked; what its layout needs is added at each placement
 };
 
 // The side windows placed so far, in the order they were first placed.
@@ -169,9 +169,15 @@ std::vector<PlacedWindow> &placedWindows()
 // A frame measured while the window manager was still building it is smaller than the window
 // inside (margins below zero) and may stay so for a while: then the margins last told right
 // for any window stand in, as one window manager frames all windows alike.
-std::optional<QMargins> toldMargins(const QWidget *window)
+QMargins &lastToldMargins()
 {
     static QMargins lastRight;
+    return lastRight;
+}
+
+std::optional<QMargins> toldMargins(const QWidget *window)
+{
+    QMargins &lastRight = lastToldMargins();
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
@@ -184,9 +190,11 @@ std::optional<QMargins> toldMargins(const QWidget *window)
     return margins;
 }
 
+// A window back from full screen tells no frame until the window manager has framed it again;
+// the margins last told stand in, or the keeper would shrink its inside by the frame.
 QMargins marginsOf(const QWidget *window)
 {
-    return toldMargins(window).value_or(QMargins());
+    return toldMargins(window).value_or(window->isFullScreen() ? QMargins() : lastToldMargins());
 }
 
 // A window not shown yet has no frame; it will get the one its owner has.
@@ -302,45 +310,138 @@ void placeFrame(QWidget *window, const QRect &frame)
     setFrame(window, frame, marginsFor(window, nullptr));
 }
 
+namespace {
+
+QRect areaFor(const QWidget *owner)
+{
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// However narrow it may be, a window never goes below what its layout needs now.
+SideWindowSize fittedSize(const QWidget *window, const QWidget *owner, const SideWindowSize &size)
+{
+    const QMargins margins = marginsFor(window, owner);
+    SideWindowSize fitted = size;
+    QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    fitted.narrowest = std::max(fitted.narrowest, least.width() + margins.left() + margins.right());
+    fitted.width = std::max(fitted.width, fitted.narrowest);
+    // Texts that wrap need more height at the narrowest width the window may get.
+    const int narrowInside = fitted.narrowest - margins.left() - margins.right();
+    least.setHeight(std::max(least.height(), window->heightForWidth(narrowInside)));
+    fitted.lowest = std::max(fitted.lowest, least.height() + margins.top() + margins.bottom());
+    return fitted;
+}
+
+struct OpenBeside
+{
+    std::vector<QWidget *> windows;
+    std::vector<OpenSideWindow> open;
+};
+
+OpenBeside openBeside(const QWidget *owner)
+{
+    OpenBeside shown;
+    for (const PlacedWindow &p : placedWindows()) {
+        if (p.owner == owner && p.window->isVisible() && !p.window->isMinimized()) {
+            shown.windows.push_back(p.window);
+            shown.open.push_back({frameOf(p.window), fittedSize(p.window, owner, p.size)});
+        }
+    }
+    return shown;
+}
+
+const PlacedWindow *placedEntry(const QWidget *window)
+{
+    for (const PlacedWindow &p : placedWindows()) {
+        if (p.window == window)
+            return &p;
+    }
+    return nullptr;
+}
+
+void setFrameIfMoved(QWidget *window, const QRect &frame, const QWidget *owner)
+{
+    if (frame != frameOf(window))
+        setFrame(window, frame, marginsFor(window, owner));
+}
+
+} // namespace
+
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size)
 {
     QWidget *ownerWindow = owner ? owner->window() : nullptr;
-    const QScreen *screen = ownerWindow ? ownerWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect area = areaFor(ownerWindow);
     const QRect ownerFrame = ownerWindow && ownerWindow->isVisible()
         ? frameOf(ownerWindow)
         : QRect(area.center() - QPoint(size.width / 2, 0), QSize(0, size.lowest));
 
     std::vector<PlacedWindow> &placed = placedWindows();
     std::erase_if(placed, [window](const PlacedWindow &p) { return p.window == window; });
-    std::vector<QWidget *> others;
-    std::vector<OpenSideWindow> open;
-    for (const PlacedWindow &p : placed) {
-        if (p.owner == ownerWindow && p.window->isVisible() && !p.window->isMinimized()) {
-            others.push_back(p.window);
-            open.push_back({frameOf(p.window), p.size});
-        }
-    }
-    // However narrow it may be, a window never goes below what its layout needs.
-    const QMargins margins = marginsFor(window, ownerWindow);
-    SideWindowSize fitted = size;
-    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    fitted.narrowest = std::max(fitted.narrowest, least.width() + margins.left() + margins.right());
-    fitted.width = std::max(fitted.width, fitted.narrowest);
-    fitted.lowest = std::max(fitted.lowest, least.height() + margins.top() + margins.bottom());
-    placed.push_back({window, ownerWindow, fitted});
-    const Placement placement = placeBeside(ownerFrame, open, area, fitted);
+    const OpenBeside others = openBeside(ownerWindow);
+    const SideWindowSize fitted = fittedSize(window, ownerWindow, size);
+    placed.push_back({window, ownerWindow, size});
+    const Placement placement = placeBeside(ownerFrame, others.open, area, fitted);
     if (ownerWindow && ownerWindow->isVisible() && placement.owner != ownerFrame) {
         for (OwnerReturn *earlier : window->findChildren<OwnerReturn *>(Qt::FindDirectChildrenOnly))
             delete earlier;
         new OwnerReturn(window, ownerWindow, ownerFrame.topLeft(), placement.owner.topLeft());
         ownerWindow->move(placement.owner.topLeft());
     }
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        if (placement.open[i] != open[i].frame)
-            setFrame(others[i], placement.open[i], marginsFor(others[i], ownerWindow));
+    for (std::size_t i = 0; i < others.windows.size(); ++i) {
+        if (placement.open[i] != others.open[i].frame)
+            setFrame(others.windows[i], placement.open[i],
+                     marginsFor(others.windows[i], ownerWindow));
     }
-    setFrame(window, placement.window, margins);
+    setFrame(window, placement.window, marginsFor(window, ownerWindow));
+}
+
+void placeWithSideWindows(QWidget *owner, const QRect &frame)
+{
+    const QRect area = areaFor(owner);
+    const OpenBeside shown = openBeside(owner);
+    // Each placed as it was when it opened: beside the owner and the ones opened before it.
+    QRect ownerFrame = frame;
+    std::vector<OpenSideWindow> placedSoFar;
+    for (const OpenSideWindow &window : shown.open) {
+        const Placement placement = placeBeside(ownerFrame, placedSoFar, area, window.size);
+        ownerFrame = placement.owner;
+        for (std::size_t i = 0; i < placedSoFar.size(); ++i)
+            placedSoFar[i].frame = placement.open[i];
+        placedSoFar.push_back({placement.window, window.size});
+    }
+    setFrame(owner, ownerFrame, marginsFor(owner, nullptr));
+    for (std::size_t i = 0; i < shown.windows.size(); ++i)
+        setFrameIfMoved(shown.windows[i], placedSoFar[i].frame, owner);
+}
+
+bool placeAgain(QWidget *window)
+{
+    const PlacedWindow *entry = placedEntry(window);
+    if (!entry || !entry->owner->isVisible())
+        return false;
+    placeWithSideWindows(entry->owner, frameOf(entry->owner));
+    return true;
+}
+
+bool fitsOnScreen(const QWidget *window, const QSize &frame)
+{
+    const QRect area = areaFor(window);
+    if (const PlacedWindow *entry = placedEntry(window)) {
+        // What its layout needs, whatever it asked for.
+        const SideWindowSize fitted = fittedSize(window, entry->owner, {0, 0, 0});
+        const int ownerWidth = entry->owner->isVisible() ? frameOf(entry->owner).width() : 0;
+        return fitted.lowest <= area.height()
+            && ownerWidth + gap + fitted.narrowest <= area.width();
+    }
+    if (frame.width() > area.width() || frame.height() > area.height())
+        return false;
+    // The board is never covered: each side window, however narrow, goes beside it.
+    for (const OpenSideWindow &side : openBeside(window).open) {
+        if (frame.width() + gap + side.size.narrowest > area.width())
+            return false;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -43,8 +43,18 @@ Placement placeBeside(const QRect &owner, const std::vector<OpenSideWindow> &ope
 // the owner and the side windows placed here before where they must make room.
 void moveBeside(QWidget *window, QWidget *owner, const SideWindowSize &size);
 
+// After a zoom step: `owner` gets this frame, and its open side windows are placed beside it again
+// as when they opened, in that order, at what their layouts need now; the owner moves aside as
+// little as it takes.
+void placeWithSideWindows(QWidget *owner, const QRect &frame);
+// The same after a zoom step of a side window placed by moveBeside(); false for any other window.
+bool placeAgain(QWidget *window);
+// Whether the window, at what its layout needs now, still fits the screen beside its owner, or
+// an owner of this frame size leaves room beside it for each of its open side windows.
+bool fitsOnScreen(const QWidget *window, const QSize &frame);
+
 // The window's frame on the screen, with the window manager's border; only the window itself
-// while the border is not known.
+// while no border is known.
 QRect frameOf(const QWidget *window);
 
 // Gives a shown window this frame, and keeps it there while the window system settles it.

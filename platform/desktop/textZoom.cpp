@@ -8,7 +8,10 @@
 #include "platform/keys/windowKeys.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -57,8 +60,10 @@ TextZoom::TextZoom(QWidget *window, const QString &settingsKey)
     bind(QStringLiteral("Originalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
          [this] { setPercent(WindowZoom::least); });
     m_percent = WindowZoom::remembered(m_key);
-    if (m_percent != WindowZoom::least)
-        apply(WindowZoom::least);
+    if (m_percent != WindowZoom::least) {
+        scaleAll();
+        place(WindowZoom::least);
+    }
 }
 
 void TextZoom::setPercent(int percent)
@@ -68,17 +73,44 @@ void TextZoom::setPercent(int percent)
         return;
     const int previous = m_percent;
     m_percent = percent;
+    scaleAll();
+    settle(previous);
+}
+
+void TextZoom::settle(int previous)
+{
+    // A step larger stops where the window would no longer fit beside its owner.
+    if (m_percent > previous && m_window->isVisible() && !fitsOnScreen(m_window, {})) {
+        m_percent = previous;
+        scaleAll();
+        place(previous);
+        announce(
+            m_window,
+            QStringLiteral("Zoom %1 %, größer passt es nicht auf den Bildschirm").arg(m_percent));
+        return;
+    }
     storeSetting(m_key, m_percent);
-    apply(previous);
+    place(previous);
     announce(m_window, QStringLiteral("Zoom %1 %").arg(m_percent));
 }
 
-void TextZoom::apply(int previous)
+void TextZoom::scaleAll()
 {
     const qreal scale = m_percent / 100.0;
     scaleWidget(m_window, scale);
     for (QWidget *child : m_window->findChildren<QWidget *>())
         scaleWidget(child, scale);
+    // What the layout needs at the new size is known only once the children have laid out anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout *layout = m_window->layout())
+        layout->activate();
+}
+
+void TextZoom::place(int previous)
+{
+    // Placed beside its owner, it is placed again with the others as when it opened.
+    if (m_window->isVisible() && placeAgain(m_window))
+        return;
     // The window grows with its content, as far as the screen reaches.
     QSize size = (QSizeF(m_window->size()) * m_percent / previous).toSize();
     if (const QScreen *screen = m_window->screen())

@@ -1,6 +1,6 @@
 // Zoom of a window that its layout sizes by its fonts ("Ablauf"): Ctrl+Plus, Ctrl+Minus and
-// Ctrl+0 scale every text and every fixed size in it, 100 % to 300 %, remembered for the next
-// start and told to screen readers.
+// Ctrl+0 scale every text and every fixed size in it, 100 % to 300 %, as far as the window fits
+// beside its owner, remembered for the next start and told to screen readers.
 #pragma once
 
 #include <QObject>
@@ -19,7 +19,10 @@ public:
     void setPercent(int percent);
 
 private:
-    void apply(int previous);
+    void settle(int previous);
+    void scaleAll();
+    // The window at its new size on the screen; `previous` the zoom it was laid out for.
+    void place(int previous);
 
     QWidget *m_window;
     QString m_key;

@@ -51,7 +51,7 @@ void WindowZoom::start()
     // What the form has beside its content: the menu bar.
     m_outside = m_form->size() - m_form->client()->size();
     if (remembered(m_key) == least)
-        apply();
+        apply(false);
     else
         takeRemembered();
 }
@@ -72,7 +72,7 @@ void WindowZoom::takeRemembered()
     }
     m_percent = std::min(remembered(m_key), mostOnScreen());
     if (m_percent == least || fills()) {
-        apply();
+        apply(false);
         return;
     }
     // As large as it fits, and where the form would go at 100 %.
@@ -95,7 +95,12 @@ int WindowZoom::mostOnScreen() const
     const QSize design = m_form->client()->size();
     const qreal fits
         = std::min(qreal(room.width()) / design.width(), qreal(room.height()) / design.height());
-    return std::max(least, std::min(most, int(fits * 100) / step * step));
+    int percent = std::max(least, std::min(most, int(fits * 100) / step * step));
+    // The board is never covered: each side window open beside it keeps its room.
+    while (percent > least
+           && !fitsOnScreen(m_form, (QSizeF(design) * percent / 100).toSize() + frameOutside()))
+        percent -= step;
+    return percent;
 }
 
 QSize WindowZoom::frameOutside() const
@@ -108,12 +113,20 @@ void WindowZoom::setPercent(int percent)
 {
     if (!m_started)
         return;
-    percent = qBound(least, percent, mostOnScreen());
+    const int fitting = mostOnScreen();
+    if (percent > m_percent && m_percent >= fitting) {
+        if (fitting < most)
+            announce(m_form,
+                     QStringLiteral("Zoom %1 %, größer passt es nicht auf den Bildschirm")
+                         .arg(m_percent));
+        return;
+    }
+    percent = qBound(least, percent, std::max(fitting, m_percent));
     if (percent == m_percent)
         return;
     m_percent = percent;
     storeSetting(m_key, m_percent);
-    apply();
+    apply(true);
     announce(m_form, QStringLiteral("Zoom %1 %").arg(m_percent));
 }
 
@@ -130,18 +143,18 @@ bool WindowZoom::fills() const
     return m_form->isMaximized() || m_form->isFullScreen();
 }
 
-void WindowZoom::apply()
+void WindowZoom::apply(bool placing)
 {
     if (m_percent == least && !fills()) {
         m_scale = 1;
-        release();
+        release(placing);
         return;
     }
     embed();
-    applyScale(false);
+    applyScale(placing);
 }
 
-void WindowZoom::applyScale(bool centred)
+void WindowZoom::applyScale(bool placing)
 {
     const QSize design = m_form->client()->size();
     if (fills()) {
@@ -154,10 +167,10 @@ void WindowZoom::applyScale(bool centred)
     m_view->setTransform(QTransform::fromScale(m_scale, m_scale));
     m_view->setSceneRect(QRectF(QPointF(0, 0), QSizeF(design)));
     if (!fills())
-        resizeOnScreen((QSizeF(design) * m_scale).toSize() + m_outside, centred);
+        resizeOnScreen((QSizeF(design) * m_scale).toSize() + m_outside, placing);
 }
 
-void WindowZoom::resizeOnScreen(const QSize &size, bool centred)
+void WindowZoom::resizeOnScreen(const QSize &size, bool placing)
 {
     const QScreen *screen = m_form->screen();
     if (!screen || !m_form->isVisible()) {
@@ -169,12 +182,15 @@ void WindowZoom::resizeOnScreen(const QSize &size, bool centred)
     const QRect frame = frameOf(m_form);
     const QSize outer = size + (frame.size() - m_form->geometry().size());
     // Centred, the form's inside goes where the first show puts it at 100 %, its frame around.
-    const QPoint corner = centred
+    const QPoint corner = placing && m_form->screenCenter()
         ? m_form->centredPosition(size) - (m_form->geometry().topLeft() - frame.topLeft())
         : frame.topLeft();
     const QPoint at(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
                     qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
-    placeFrame(m_form, QRect(at, outer));
+    if (placing)
+        placeWithSideWindows(m_form, QRect(at, outer));
+    else
+        placeFrame(m_form, QRect(at, outer));
 }
 
 void WindowZoom::embed()
@@ -201,7 +217,7 @@ void WindowZoom::embed()
     m_form->setCentralWidget(m_view);
 }
 
-void WindowZoom::release()
+void WindowZoom::release(bool placing)
 {
     if (!m_view)
         return;
@@ -214,7 +230,7 @@ void WindowZoom::release()
     client->show();
     delete m_view.data();
     if (!fills())
-        resizeOnScreen(design + m_outside, false);
+        resizeOnScreen(design + m_outside, placing);
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
@@ -226,8 +242,13 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
     // After the form has laid itself out at its new size.
     if (watched == m_form && m_started
         && (event->type() == QEvent::WindowStateChange
-            || (event->type() == QEvent::Resize && fills())))
-        QMetaObject::invokeMethod(this, &WindowZoom::apply, Qt::QueuedConnection);
+            || (event->type() == QEvent::Resize && fills()))) {
+        // Back from full screen or maximised, the windows are placed again as after a step.
+        const bool placing = m_filled && !fills();
+        m_filled = fills();
+        QMetaObject::invokeMethod(
+            this, [this, placing] { apply(placing); }, Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }
 

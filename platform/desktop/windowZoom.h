@@ -42,15 +42,17 @@ private:
     // Once the form is shown at its own size; the remembered zoom once it is framed.
     void start();
     void takeRemembered();
-    void apply();
+    // `placing`: after a zoom step, all windows are placed again (resizeOnScreen).
+    void apply(bool placing);
     // The zoom or the filling scale on the embedded content, and the window's size to match.
-    void applyScale(bool centred);
+    void applyScale(bool placing);
     void embed();
-    void release();
+    void release(bool placing);
     bool fills() const;
-    // `centred`: where a screen-centred form goes at that size, else keeping its corner.
-    void resizeOnScreen(const QSize &size, bool centred);
-    // The largest zoom whose window fits the screen's free area.
+    // `placing`: a screen-centred form goes where it goes at that size when it opens, and the side
+    // windows beside it as when they opened; else it keeps its corner.
+    void resizeOnScreen(const QSize &size, bool placing);
+    // The largest zoom whose window fits the screen's free area with room for the side windows.
     int mostOnScreen() const;
     QSize frameOutside() const;
 
@@ -61,6 +63,7 @@ private:
     QSize m_outside;
     bool m_started = false;
     bool m_startAsked = false;
+    bool m_filled = false;
     int m_frameWaits = 0;
     QPointer<QGraphicsView> m_view;
     QGraphicsProxyWidget *m_proxy = nullptr;

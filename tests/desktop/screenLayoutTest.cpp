@@ -335,3 +335,59 @@ TEST(ScreenLayout, TheQuestionsTakeRoomOnTheScreenAndGiveItBack)
         }
     }
 }
+
+// Each zoom step of the board and of "Ablauf", with "Koordinaten" on, to where it stops and back:
+// every window on the screen and the board uncovered; back from full screen (F11) the board has
+// its own size again, so that the message line stays whole below the queens line.
+TEST(ScreenLayout, ZoomStepsOfEitherWindowKeepTheBoardUncovered)
+{
+    constexpr int stepsAtMost = 9;
+    for (const Screen &screen : {screens[0], screens[2], screens[4]}) {
+        SCOPED_TRACE(screen.name);
+        Desktop desktop(screen);
+        if (!desktop.isUp())
+            GTEST_SKIP() << "Xvfb or openbox is missing";
+        const auto program = desktop.start("pfadkunde/Pfadkunde");
+        const XWindow main = desktop.window(*program, captions::pfadkunde);
+        const XWindow about = desktop.window(*program, QStringLiteral(" "));
+        ASSERT_NE(about, 0u);
+        desktop.settledFrame(about);
+        desktop.press(XK_Return);
+        ASSERT_TRUE(desktop.session().waitForUnmap(about));
+        const QSize mainSize = desktop.session().geometry(main).size();
+        desktop.focus(main, {mainSize.width() / 2, mainSize.height() * 3 / 4});
+        desktop.press(XK_F2);
+        const XWindow ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
+        ASSERT_NE(ablauf, 0u);
+        desktop.settledFrame(ablauf);
+        desktop.session().chord({XK_Alt_L, XK_k});
+        const std::vector<std::pair<const char *, XWindow>> windows {{"board", main},
+                                                                     {"Ablauf", ablauf}};
+        for (const XWindow zoomed : {main, ablauf}) {
+            SCOPED_TRACE(zoomed == main ? "the board's zoom" : "the zoom of Ablauf");
+            desktop.session().focus(zoomed);
+            sleepMs(200);
+            int steps = 0;
+            for (QRect before = desktop.settledFrame(zoomed); steps < stepsAtMost; ++steps) {
+                desktop.session().chord({XK_Control_L, XK_equal});
+                const QRect after = desktop.settledFrame(zoomed);
+                ASSERT_NO_FATAL_FAILURE(expectSideBySide(desktop, windows));
+                if (after.size() == before.size())
+                    break;
+                before = after;
+            }
+            for (int step = 0; step < steps; ++step) {
+                desktop.session().chord({XK_Control_L, XK_minus});
+                ASSERT_NO_FATAL_FAILURE(expectSideBySide(desktop, windows));
+            }
+        }
+        EXPECT_EQ(desktop.session().geometry(main).size(), mainSize) << "at 100 % again";
+        desktop.session().focus(main);
+        sleepMs(200);
+        desktop.press(XK_F11);
+        desktop.settledFrame(main);
+        desktop.press(XK_F11);
+        desktop.settledFrame(main);
+        EXPECT_EQ(desktop.session().geometry(main).size(), mainSize) << "back from full screen";
+    }
+}
