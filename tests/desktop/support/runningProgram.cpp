@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <signal.h>
 #include <sys/syscall.h>
@@ -26,6 +27,15 @@ RunningProgram::RunningProgram(const QString &program, const QString &display,
                                         "SDL_AUDIODRIVER=dummy", "QT_LOGGING_RULES=qt.qpa.*=false"};
     for (const QString &setting : environment)
         settings.push_back(setting.toLocal8Bit());
+    // Each start keeps its settings (the zoom) in a folder of its own, so that programs started
+    // side by side by other tests never open at another's zoom; a test may name its own.
+    static QTemporaryDir settingsRoot;
+    static int starts = 0;
+    const QString ownSettings = settingsRoot.filePath(QString::number(++starts));
+    QDir().mkpath(ownSettings);
+    if (std::none_of(settings.begin(), settings.end(),
+                     [](const QByteArray &s) { return s.startsWith("XDG_CONFIG_HOME="); }))
+        settings.push_back("XDG_CONFIG_HOME=" + QFile::encodeName(ownSettings));
     for (char **e = environ; *e; ++e) {
         const QByteArray entry(*e);
         const QByteArray name = entry.left(entry.indexOf('=') + 1);
