@@ -6,7 +6,7 @@
 #include "runview/trace/runTrace.h"
 #include "runview/window/runView.h"
 
-void MazeSearch::FindStart()
+std::pair<std::int32_t, std::int32_t> MazeSearch::FindStart()
 {
     for (std::int32_t Row = 0; Row < BoardRows; ++Row) {
         for (std::int32_t Col = 0; Col < BoardCols; ++Col) {
@@ -17,6 +17,7 @@ void MazeSearch::FindStart()
             }
         }
     }
+    return {StartRow, StartCol};
 }
 
 void MazeSearch::ExitReached()
@@ -34,31 +35,51 @@ void MazeSearch::SearchFrom(std::int32_t Row, std::int32_t Col)
         ExitReached();
         return;
     }
-    SetCell(Row, Col, ckMark);
-    Effects.PauseFor(PauseMs);
+    Mark(Row, Col);
     SearchFrom(Row, Col + 1);
     SearchFrom(Row + 1, Col);
     SearchFrom(Row, Col - 1);
     SearchFrom(Row - 1, Col);
+    Unmark(Row, Col);
+}
+
+void MazeSearch::Mark(std::int32_t Row, std::int32_t Col)
+{
+    SetCell(Row, Col, ckMark);
+    Effects.PauseFor(PauseMs);
+}
+
+void MazeSearch::Unmark(std::int32_t Row, std::int32_t Col)
+{
     ClearCell(Row, Col);
+    Effects.PauseFor(PauseMs);
+}
+
+void MazeSearch::Finish()
+{
+    // Without a start cell there is nothing to search; the run just ends.
+    if (StartRow >= 0)
+        SetCell(StartRow, StartCol, ckDone);
     Effects.PauseFor(PauseMs);
 }
 
 void MazeSearch::Run()
 {
     FindStart();
-    // Without a start cell there is nothing to search; the run just ends.
-    if (StartRow >= 0) {
+    if (StartRow >= 0)
         SearchFrom(StartRow, StartCol);
-        SetCell(StartRow, StartCol, ckDone);
-    }
-    Effects.PauseFor(PauseMs);
+    Finish();
 }
 
 void TfrmPfadkunde::RunMaze()
 {
+    RunMazeWith([this] { MazeSearch(Board, *this).Run(); });
+}
+
+void TfrmPfadkunde::RunMazeWith(const std::function<void()> &Search)
+{
     const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture());
-    MazeSearch(Board, *this).Run();
+    Search();
     PlayWave(QStringLiteral("carosel.wav"), true);
     panMeldung->setCaption(QStringLiteral("Das Spiel wurde beendet ..."));
     SetButtonState(btStopOnly);

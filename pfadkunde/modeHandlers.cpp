@@ -2,6 +2,7 @@
 #include "pfadkunde/uPfadkunde.h"
 
 #include "pfadkunde/ownMaze.h"
+#include "pfadkunde/ownSearch.h"
 #include "pfadkunde/ownSearchTab.h"
 #include "pfadkunde/uAbout.h"
 #include "platform/boxes/messageBox.h"
@@ -81,7 +82,9 @@ void TfrmPfadkunde::HM30Click(QObject *)
 void TfrmPfadkunde::btnGreenClick(QObject *)
 {
     SetButtonState(btDisabled);
-    if (ActiveDemo == dmMaze)
+    if (OwnSearchInUse(*this) && ActiveDemo != dmNone)
+        RunOwnSearch(*this);
+    else if (ActiveDemo == dmMaze)
         RunMazeUntilStopped();
     else if (ActiveDemo == dmQueens)
         RunQueens();

@@ -94,11 +94,16 @@ bool TfrmPfadkunde::IsAttacked(std::uint8_t Row, std::uint8_t Col) const
 
 void TfrmPfadkunde::RunQueens()
 {
+    RunQueensWith([this] { QueensSolver(Board, Queens, *this).TryRow(1); });
+}
+
+void TfrmPfadkunde::RunQueensWith(const std::function<void()> &Search)
+{
     Anzeigefeld->setVisible(true);
     PaintBoard();
     const runview::RunTrace Run(Ablauf->model(), runview::Search::queens, BoardPicture(),
                                 QueenCount);
-    QueensSolver(Board, Queens, *this).TryRow(1);
+    Search();
     SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());
 }

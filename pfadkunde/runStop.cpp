@@ -9,12 +9,17 @@
 void TfrmPfadkunde::RunMazeUntilStopped()
 {
     // The tutorial's maze keeps its design: its run goes on to its end.
-    RunStoppable = Labyrinth->InUse();
+    RunUntilStopped(Labyrinth->InUse(), [this] { RunMaze(); });
+}
+
+void TfrmPfadkunde::RunUntilStopped(bool Stoppable, const std::function<void()> &Run)
+{
+    RunStoppable = Stoppable;
     StopAsked = false;
     if (RunStoppable)
         SetButtonState(btStopOnly);
     try {
-        RunMaze();
+        Run();
     } catch (const RunStopped &) {
         // Where the run was stands on the board and in "Ablauf"; the demonstration is over.
         panMeldung->setCaption(QStringLiteral("Der Lauf wurde abgebrochen ..."));

@@ -5,6 +5,8 @@
 #include "pfadkunde/runBoard.h"
 #include "pfadkunde/runEffects.h"
 
+#include <utility>
+
 // A run over the board's cells.
 class BoardRun
 {
@@ -34,10 +36,19 @@ public:
     // RunMaze up to the finish symbol, paused on; its sound and message are the window's.
     void Run();
 
-private:
-    void FindStart();
-    void SearchFrom(std::int32_t Row, std::int32_t Col);
+    // The run's pieces, which a search of the student's own calls one by one.
+    // The run's first phase: the start cell found and freed; (-1, -1) where there is none.
+    std::pair<std::int32_t, std::int32_t> FindStart();
+    bool IsFree(std::int32_t Row, std::int32_t Col) const { return CellIs(Row, Col, ckFree); }
+    bool IsExit(std::int32_t Row, std::int32_t Col) const { return CellIs(Row, Col, ckExit); }
+    void Mark(std::int32_t Row, std::int32_t Col);
+    void Unmark(std::int32_t Row, std::int32_t Col);
     void ExitReached();
+    // The run's last phase: the finish symbol on the start, paused on.
+    void Finish();
+
+private:
+    void SearchFrom(std::int32_t Row, std::int32_t Col);
 
     std::int32_t StartRow = -1;
     std::int32_t StartCol = -1;
@@ -51,9 +62,9 @@ public:
         : BoardRun(OnBoard, WithEffects), State(OfQueens)
     { }
     void TryRow(std::uint8_t Row);
-
-private:
+    // Also what a search of the student's own calls at each solution.
     void ShowSolution();
 
+private:
     QueensState &State;
 };

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class OwnMaze;
 class OwnSearchTab;
@@ -126,14 +127,19 @@ public:
 
     // The maze exit search.
     void RunMaze();
+    // The maze run with Search in place of the built-in search: its trace, its end.
+    void RunMazeWith(const std::function<void()> &Search);
     // Runs it on the board shown; on an own maze the user may stop the run.
     void RunMazeUntilStopped();
+    // Runs Run, which the user may stop where Stoppable: a stop ends it in a pause or at a gate.
+    void RunUntilStopped(bool Stoppable, const std::function<void()> &Run);
     // Asks the stoppable run to end at its next wait, also one held by "Ablauf".
     void StopRun();
 
     // The queens solver and its solutions.
     bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;
     void RunQueens();
+    void RunQueensWith(const std::function<void()> &Search);
     void DamenAuswahlClick(QObject *Sender);
 
     // Window set-up, the demonstration modes and the program's end.

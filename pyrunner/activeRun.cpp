@@ -79,13 +79,16 @@ void ActiveRun::startTracing()
     s_current = this;
     m_lastBeat = std::chrono::steady_clock::now();
     PyEval_SetTrace(trace, nullptr);
+    m_beatThread = std::make_unique<BeatThread>(pendingBeat);
 }
 
 void ActiveRun::stopTracing()
 {
     if (s_current != this)
         return;
-    PyEval_SetTrace(nullptr, nullptr);
+    // The beat may be waiting for the interpreter's lock, which this thread holds.
+    Py_BEGIN_ALLOW_THREADS m_beatThread.reset();
+    Py_END_ALLOW_THREADS PyEval_SetTrace(nullptr, nullptr);
     s_current = nullptr;
 }
 
@@ -279,6 +282,18 @@ void ActiveRun::dropUnwound()
         m_openCalls.pop_back();
         tell([&] { m_observer.returned(call, std::string()); });
     }
+}
+
+int ActiveRun::pendingBeat(void *)
+{
+    ActiveRun *run = s_current;
+    if (!run || run->m_ending == Ending::closing)
+        return 0;
+    if (run->m_ending == Ending::none)
+        run->beatIfDue();
+    if (run->m_stopRequested.load(std::memory_order_relaxed))
+        run->end(Ending::stopped);
+    return run->m_ending == Ending::none ? 0 : run->raiseStop();
 }
 
 void ActiveRun::beatIfDue()

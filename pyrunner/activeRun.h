@@ -4,10 +4,12 @@
 
 #include <Python.h>
 
+#include "pyrunner/beatThread.h"
 #include "pyrunner/runner.h"
 
 #include <chrono>
 #include <exception>
+#include <memory>
 
 namespace pyrunner::detail {
 
@@ -58,6 +60,7 @@ private:
     };
 
     static int trace(PyObject *, PyFrameObject *frame, int what, PyObject *arg);
+    static int pendingBeat(void *);
     int onCall(PyFrameObject *frame);
     int onReturn(PyFrameObject *frame, PyObject *value);
     int onLine(PyFrameObject *frame);
@@ -85,6 +88,7 @@ private:
     int m_depthLimitLine = 0;
     int m_linesSinceClock = 0;
     std::chrono::steady_clock::time_point m_lastBeat;
+    std::unique_ptr<BeatThread> m_beatThread;
     std::exception_ptr m_hostFailure;
     std::size_t m_printed = 0;
     bool m_outputCut = false;

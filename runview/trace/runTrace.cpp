@@ -88,6 +88,16 @@ StopTrace::~StopTrace()
         m_model->endStop();
 }
 
+void enterCall(Cell cell)
+{
+    tell([&](auto &run) { run.enterCall(cell); });
+}
+
+void leaveCall()
+{
+    tell([](auto &run) { run.leaveCall(); });
+}
+
 bool pauseHeldByStep()
 {
     RunModel *run = heldRun();

@@ -59,6 +59,11 @@ private:
     RunModel *m_model;
 };
 
+// The calls of a search the program does not know beforehand, the student's own, as they come:
+// each opens on its cell, and the innermost open one returns.
+void enterCall(Cell cell);
+void leaveCall();
+
 // Counts a pause of the run. While the user steps the run, waits for the next step instead and
 // returns true: the pause is then over.
 bool pauseHeldByStep();

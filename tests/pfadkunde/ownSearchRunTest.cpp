@@ -1,0 +1,375 @@
+// An own search: the student's file, run by "Start" in place of the built-in search, gives the
+// built-in run event by event; what goes wrong is shown at the student's line, and the program
+// goes on working after it.
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
+
+#include "pfadkunde/ownSearchSource.h"
+#include "platform/sound/wavePlayer.h"
+#include "runview/model/callTree.h"
+#include "runview/model/runModel.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
+#include "tests/support/workFolder.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <optional>
+#include <tuple>
+
+namespace {
+
+// The tab "Eigene Suche" as the run sees it: the file's text, the box, the problem shown.
+class FakeSource : public OwnSearchSource
+{
+public:
+    bool InUse() const override { return inUse; }
+    QString Source() const override { return text; }
+    void ShowProblem(int Line, int Column, const QString &Message) override
+    {
+        line = Line;
+        column = Column;
+        message = Message;
+    }
+    void ClearProblem() override
+    {
+        line = column = -1;
+        message.clear();
+    }
+
+    bool inUse = true;
+    QString text;
+    int line = -1;
+    int column = -1;
+    QString message;
+};
+
+const char *const MazeModel = R"(def suche(zeile, spalte):
+    if not frei(zeile, spalte) and not ausgang(zeile, spalte):
+        return
+    if ausgang(zeile, spalte):
+        melden(zeile, spalte)
+        return
+    markieren(zeile, spalte)
+    suche(zeile, spalte + 1)
+    suche(zeile + 1, spalte)
+    suche(zeile, spalte - 1)
+    suche(zeile - 1, spalte)
+    loeschen(zeile, spalte)
+
+suche(*start())
+)";
+
+const char *const MazeLoop = R"(RICHTUNGEN = [(0, 1), (1, 0), (0, -1), (-1, 0)]
+
+def suche(z, s):
+    if ausgang(z, s):
+        melden(z, s)
+    elif frei(z, s):
+        markieren(z, s)
+        for dz, ds in RICHTUNGEN:
+            suche(z + dz, s + ds)
+        loeschen(z, s)
+
+z, s = start()
+suche(z, s)
+)";
+
+const char *const QueensModel = R"(def versuche(zeile):
+    for spalte in range(1, N + 1):
+        if bedroht(zeile, spalte):
+            continue
+        setzen(zeile, spalte)
+        if zeile < N:
+            versuche(zeile + 1)
+        else:
+            loesung()
+        entfernen(zeile, spalte)
+
+versuche(1)
+)";
+
+using EventSeen = std::tuple<int, int, int, int>;
+
+// What the user and the record see of a whole run.
+struct RunSeen
+{
+    std::vector<EventSeen> events;
+    QStringList log; // messages and sounds, in order
+    int treeCalls = 0;
+    int stops = 0;
+    QStringList board;
+    bool green = false;
+    bool red = false;
+    bool operator==(const RunSeen &) const = default;
+};
+
+void PrintTo(const RunSeen &s, std::ostream *out)
+{
+    *out << s.events.size() << " events, " << s.treeCalls << " calls, " << s.stops << " stops, "
+         << "green " << s.green << ", red " << s.red
+         << ", log: " << s.log.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+class OwnSearchRun : public PfadkundeWindow
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeWindow::SetUp();
+        window->EigeneSuche = &source;
+    }
+
+    // The maze, or the eight queens.
+    void chooseMode(bool queens)
+    {
+        if (!queens) {
+            window->HM11Click(window.get());
+            return;
+        }
+        window->HM12Click(window.get());
+        pickQueens(0);
+    }
+
+    // Starts the run, opens every gate, and tells what the run showed.
+    RunSeen runSeen()
+    {
+        RunSeen seen;
+        QObject watch;
+        QObject::connect(window->panMeldung, &platform::Panel::captionChanged, &watch,
+                         [&](const QString &t) {
+                             if (!t.isEmpty())
+                                 seen.log << t;
+                         });
+        QObject::connect(platform::WavePlayer::instance(), &platform::WavePlayer::started, &watch,
+                         [&](const QString &f) { seen.log << "play " + f; });
+        runOpeningGates();
+        const runview::RunModel &model = window->Ablauf->model();
+        model.record().forEachEvent([&](const runview::Event &e) {
+            seen.events.emplace_back(e.kind, e.value, e.row, e.col);
+        });
+        seen.treeCalls = window->Ablauf->model().callTree().size();
+        seen.stops = model.counters().stops;
+        for (int r = 0; r < window->Anzeigefeld->rowCount(); ++r) {
+            for (int c = 0; c < window->Anzeigefeld->colCount(); ++c)
+                seen.board << window->Anzeigefeld->cell(c, r);
+        }
+        seen.green = window->btnGreen->isEnabled();
+        seen.red = window->btnRed->isEnabled();
+        return seen;
+    }
+
+    // The run of a mode with the box off, the built-in one, and then with it on.
+    std::pair<RunSeen, RunSeen> builtInAndOwn(bool queens)
+    {
+        source.inUse = false;
+        chooseMode(queens);
+        RunSeen builtIn = runSeen();
+        source.inUse = true;
+        chooseMode(queens);
+        return {builtIn, runSeen()};
+    }
+
+    TestClock clock;
+    FakeSource source;
+};
+
+TEST_F(OwnSearchRun, TheModelSolutionAndALoopOverFourDirectionsGiveTheBuiltInMazeRun)
+{
+    for (const char *file : {MazeModel, MazeLoop}) {
+        SCOPED_TRACE(file);
+        source.text = QString::fromUtf8(file);
+        const auto [builtIn, own] = builtInAndOwn(false);
+        EXPECT_EQ(own, builtIn);
+        EXPECT_EQ(own.treeCalls, 433);
+        EXPECT_EQ(own.stops, 4);
+        EXPECT_EQ(own.log.back(), states::finished);
+        EXPECT_EQ(source.line, -1) << "no problem shown";
+    }
+}
+
+TEST_F(OwnSearchRun, TheQueensModelSolutionGivesTheBuiltInRunWith92Solutions)
+{
+    source.text = QString::fromUtf8(QueensModel);
+    const auto [builtIn, own] = builtInAndOwn(true);
+    EXPECT_EQ(own, builtIn);
+    EXPECT_EQ(own.stops, 92);
+    EXPECT_EQ(SolutionCount, 92);
+}
+
+namespace {
+
+// The model solution with one line changed, or without it (nullptr).
+std::string modelWith(int line, const char *text)
+{
+    const QStringList lines = QString::fromUtf8(MazeModel).split(QLatin1Char('\n'));
+    QStringList changed;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i + 1 != line)
+            changed << lines[i];
+        else if (text)
+            changed << QString::fromUtf8(text);
+    }
+    return changed.join(QLatin1Char('\n')).toStdString();
+}
+
+struct ProblemCase
+{
+    const char *name;
+    std::string file;
+    const char *message; // the message line
+    const char *openCalls; // how the open calls begin, below it; empty for no run
+    int line;
+    int column;
+    int greatestDepth; // of the run stopped; 0 for none
+};
+
+void PrintTo(const ProblemCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+} // namespace
+
+class OwnSearchProblem : public OwnSearchRun, public testing::WithParamInterface<ProblemCase>
+{
+};
+
+TEST_P(OwnSearchProblem, IsShownAtItsLineAndTheProgramGoesOnWorking)
+{
+    const ProblemCase c = GetParam();
+    source.text = QString::fromStdString(c.file);
+    chooseMode(false);
+    runSeen();
+    runview::RunModel &model = window->Ablauf->model();
+    EXPECT_EQ(window->panMeldung->caption(), QString::fromUtf8(c.message));
+    EXPECT_EQ(source.line, c.line);
+    EXPECT_EQ(source.column, c.column);
+    EXPECT_TRUE(source.message.startsWith(QString::fromUtf8(c.message)))
+        << source.message.toStdString();
+    EXPECT_TRUE(source.message.contains(QString::fromUtf8(c.openCalls)))
+        << source.message.toStdString();
+    EXPECT_TRUE(window->btnRed->isEnabled());
+    if (c.greatestDepth == 0) {
+        // The run does not start: the board and "Ablauf" wait for the next Start.
+        EXPECT_EQ(model.phase(), runview::Phase::noRun);
+        EXPECT_TRUE(window->btnGreen->isEnabled());
+    } else {
+        EXPECT_EQ(model.counters().greatestDepth, c.greatestDepth);
+        EXPECT_EQ(model.callTree().greatestDepth(), c.greatestDepth);
+        EXPECT_FALSE(window->btnGreen->isEnabled());
+    }
+
+    source.text = QString::fromUtf8(MazeModel);
+    chooseMode(false);
+    const RunSeen next = runSeen();
+    EXPECT_EQ(next.treeCalls, 433);
+    EXPECT_EQ(next.stops, 4);
+    EXPECT_EQ(next.log.back(), states::finished);
+    EXPECT_EQ(source.line, -1) << "the problem is cleared at the next Start";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, OwnSearchProblem,
+    testing::Values(
+        ProblemCase {"SyntaxError", modelWith(1, "def suche(zeile, spalte)"),
+                     "Syntaxfehler in Zeile 1, Spalte 25: Hier fehlt ein Doppelpunkt.", "", 1, 25,
+                     0},
+        ProblemCase {"NameError", modelWith(7, "    markiren(zeile, spalte)"),
+                     "Fehler in Zeile 7: NameError: name 'markiren' is not defined",
+                     "Offene Aufrufe: suche(6, 8)", 7, 0, 1},
+        ProblemCase {"EndlessRecursion", modelWith(7, nullptr),
+                     "Die Suche ruft sich endlos auf: 1000 Aufrufe sind offen. Wird das Feld "
+                     "markiert, bevor die Suche weitergeht?",
+                     "Offene Aufrufe: suche(6, 8) → … → suche(6, 10) → suche(6, 11)", 7, 0, 1000}),
+    [](const testing::TestParamInfo<ProblemCase> &param) { return std::string(param.param.name); });
+
+TEST_F(OwnSearchRun, OpeningRunsNothingUntilStart)
+{
+    source.text = QStringLiteral("markieren(6, 8)\n");
+    chooseMode(false);
+    ASSERT_NO_FATAL_FAILURE(openView());
+    chooseMode(false);
+    EXPECT_EQ(window->Ablauf->model().phase(), runview::Phase::noRun);
+    EXPECT_NE(kindAt(6, 8), ckMark);
+    const RunSeen seen = runSeen();
+    EXPECT_EQ(seen.log.back(), states::finished);
+}
+
+namespace {
+
+enum class StopBy { escapeKey, stopButton };
+
+struct StopCase
+{
+    const char *name;
+    const char *file;
+    int pauseMs;
+    StopBy by;
+};
+
+void PrintTo(const StopCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+} // namespace
+
+// On the wall clock: a loop that never calls a function holds no pause to stop in.
+class OwnSearchStop : public PfadkundeWindow, public testing::WithParamInterface<StopCase>
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeWindow::SetUp();
+        window->EigeneSuche = &source;
+        // Without its wave files the run is silent, so that a stop takes no time of its own.
+        silent.enter();
+    }
+
+    WorkFolder silent;
+    FakeSource source;
+};
+
+TEST_P(OwnSearchStop, EndsTheRunWithinHalfASecondAndANewRunWorks)
+{
+    const StopCase c = GetParam();
+    source.text = QString::fromUtf8(c.file);
+    window->HM11Click(window.get());
+    PauseMs = c.pauseMs;
+    QElapsedTimer sinceStop;
+    bool stopUsable = false;
+    QTimer::singleShot(300, window.get(), [&] {
+        stopUsable = window->btnRed->isEnabled();
+        sinceStop.start();
+        if (c.by == StopBy::escapeKey)
+            userActions::typeKey(Qt::Key_Escape);
+        else
+            userActions::click(window->btnRed);
+    });
+    userActions::click(window->btnGreen);
+    ASSERT_TRUE(sinceStop.isValid());
+    EXPECT_LT(sinceStop.elapsed(), 500);
+    EXPECT_TRUE(stopUsable);
+    EXPECT_EQ(window->panMeldung->caption(), QStringLiteral("Der Lauf wurde abgebrochen ..."));
+    EXPECT_FALSE(window->btnGreen->isEnabled());
+    EXPECT_TRUE(window->btnRed->isEnabled());
+    EXPECT_EQ(source.line, -1) << "a stop is no problem of the file";
+
+    source.text = QString::fromUtf8(MazeModel);
+    window->HM11Click(window.get());
+    PauseMs = 0;
+    runOpeningGates();
+    EXPECT_EQ(window->Ablauf->model().callTree().size(), 433);
+    EXPECT_EQ(window->panMeldung->caption(), states::finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, OwnSearchStop,
+    testing::Values(StopCase {"EscapeInAnEndlessLoop", "while True: pass\n", 0, StopBy::escapeKey},
+                    StopCase {"StopButtonInAnEndlessLoop", "while True:\n    pass\n", 0,
+                              StopBy::stopButton},
+                    StopCase {"EscapeInALongPause", MazeModel, 4000, StopBy::escapeKey}),
+    [](const testing::TestParamInfo<StopCase> &param) { return std::string(param.param.name); });
