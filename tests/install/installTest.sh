@@ -70,7 +70,7 @@ grep -qxF "MimeType=application/x-torvelin-labyrinth;" \
     || fail "pfadkunde.desktop: ohne den Dateityp der Labyrinthe"
 expect_file share/lintian/overrides/torvelin
 # Nothing else: no tests, no generators, no stray files.
-expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 + 4 + 1 ))
+expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 + 4 + 7 + 1 ))
 found=$(find "$prefix" -type f | wc -l)
 [ "$found" -eq "$expected" ] || fail "$found Dateien installiert, erwartet $expected"
 
