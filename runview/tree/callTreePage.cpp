@@ -1,6 +1,7 @@
 // The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
 #include "runview/tree/callTreePage.h"
 
+#include "platform/access/quietChanges.h"
 #include "platform/core/tick.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
@@ -37,7 +38,10 @@ CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *pa
       m_shape(new CallTreeShape(tree, this)),
       m_summary(new QLabel(this)),
       m_view(new CallTreeList(this)),
-      m_listThrottle(listIntervalMs, [this] { showList(); })
+      // Every change of the list is an event for a screen reader; where one listens, the list
+      // follows at its pace.
+      m_listThrottle(QAccessible::isActive() ? platform::quietIntervalMs : listIntervalMs,
+                     [this] { showList(); })
 {
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
@@ -111,6 +115,15 @@ void CallTreePage::showCall(std::int32_t node)
     if (none)
         index = m_model->index(0, 0);
     QItemSelectionModel *selection = m_view->selectionModel();
+    if (m_view->hasFocus()) {
+        // The student's place in the tree stays where the keys put it; the call shown is
+        // selected beside it, and screen readers are not moved there.
+        if (selection->isSelected(index) != none)
+            return;
+        selection->select(index,
+                          none ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     if (index == m_view->currentIndex() && selection->isSelected(index) != none)
         return;
     m_following = true;

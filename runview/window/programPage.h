@@ -15,6 +15,7 @@ class QLabel;
 namespace runview {
 
 class LineList;
+class LiveLabel;
 class LookBack;
 class MarkerRow;
 
@@ -43,7 +44,7 @@ private:
     struct CounterField
     {
         QLabel *name = nullptr;
-        QLabel *value = nullptr;
+        LiveLabel *value = nullptr;
         int shown = -1;
     };
 

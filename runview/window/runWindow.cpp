@@ -3,11 +3,13 @@
 
 #include "runview/window/runWindow.h"
 
+#include "platform/access/announcer.h"
 #include "platform/core/tick.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
 #include "runview/window/lineList.h"
+#include "runview/window/liveLabel.h"
 #include "runview/window/markerRow.h"
 #include "runview/window/programPage.h"
 #include "runview/window/timeline.h"
@@ -38,7 +40,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
       m_model(model),
       m_lookBack(lookBack),
       m_title(makeHeading({}, this)),
-      m_phase(makeOpaqueLabel(this)),
+      m_phase(new LiveLabel(QStringLiteral("Stand"), LiveLabel::Reads::text, this)),
       m_tabs(new QTabWidget(this)),
       m_program(new ProgramPage(model, lookBack, m_tabs)),
       m_aboveTimeline(new QVBoxLayout),
@@ -55,7 +57,6 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     m_phase->setWordWrap(true);
-    m_phase->setAccessibleName(QStringLiteral("Stand"));
     m_tabs->setDocumentMode(true);
     // Screen readers name the pages' stack; the tabs name themselves.
     if (auto *pages = m_tabs->findChild<QStackedWidget *>())
@@ -154,6 +155,7 @@ void RunWindow::refresh()
     if (m_builtFor != search)
         buildFor(search);
     showPhase();
+    tellExit();
     m_program->refresh();
     showStepping();
     m_timeline->refresh();
@@ -190,7 +192,25 @@ void RunWindow::showPhase()
         text = QStringLiteral("Rückblick: ") + phaseText(m_lookBack.shown(), false);
     if (const std::size_t dropped = m_model.record().droppedSteps())
         text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
-    m_phase->setText(text);
+    m_phase->showText(text);
+}
+
+void RunWindow::tellExit()
+{
+    // Which exit, by the number the board gives it, and where: what a sighted student sees.
+    const RunState &state = m_model.state();
+    if (state.counters.stops < m_toldStops)
+        m_toldStops = 0;
+    if (state.phase != Phase::stop || state.counters.stops == m_toldStops
+        || state.search == Search::queens || state.calls.empty())
+        return;
+    m_toldStops = state.counters.stops;
+    const Cell exit = state.calls.back().cell;
+    platform::announce(m_phase,
+                       QStringLiteral("Ausgang %1 bei Zeile %2, Spalte %3")
+                           .arg(state.board.numberByPlace(exit.row, exit.col))
+                           .arg(exit.row)
+                           .arg(exit.col));
 }
 
 void RunWindow::showStepping()

@@ -2,7 +2,10 @@
 #include "runview/window/timeline.h"
 
 #include "platform/access/announcer.h"
+#include "platform/access/quietChanges.h"
+#include "platform/core/tick.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/window/liveLabel.h"
 #include "runview/wording/runWording.h"
 
 #include <QAction>
@@ -42,10 +45,9 @@ Timeline::Timeline(RunModel &model, LookBack &lookBack, QWidget *parent)
     : QWidget(parent),
       m_model(model),
       m_lookBack(lookBack),
-      m_label(new QLabel(this)),
+      m_label(new LiveLabel(QStringLiteral("Schritt"), LiveLabel::Reads::text, this)),
       m_slider(new QSlider(Qt::Horizontal, this))
 {
-    m_label->setAccessibleName(QStringLiteral("Schritt"));
     m_slider->setAccessibleName(QStringLiteral("Zeitleiste"));
     m_slider->setMinimumWidth(60);
     m_first = makeButton(QStringLiteral("Zum Anfang"), QStyle::SP_MediaSkipBackward,
@@ -71,6 +73,8 @@ Timeline::Timeline(RunModel &model, LookBack &lookBack, QWidget *parent)
         if (std::size_t(value) != m_lookBack.shownStep())
             moveTo(std::size_t(value));
     });
+    m_sliderLater.setSingleShot(true);
+    connect(&m_sliderLater, &QTimer::timeout, this, &Timeline::showSlider);
     m_play.setSingleShot(true);
     connect(&m_play, &QTimer::timeout, this, &Timeline::playNext);
 
@@ -112,13 +116,9 @@ void Timeline::refresh()
     const std::size_t shown = m_lookBack.shownStep();
     const bool steps = record.hasSteps();
     showStepLabel(shown, record.lastStep());
-    {
-        const QSignalBlocker quiet(m_slider);
-        m_slider->setRange(int(steps ? record.firstStep() : 0), int(record.lastStep()));
-        m_slider->setValue(int(shown));
-        m_slider->setPageStep(std::max(1, int(record.lastStep() - record.droppedSteps()) / 10));
-    }
-    m_slider->setEnabled(steps);
+    // The slider stays enabled over an empty record: enabling it as a run begins would be two
+    // more changes for screen readers in its busiest second.
+    showSlider();
     const bool before = steps && shown > record.firstStep();
     m_first->setEnabled(before);
     m_back->setEnabled(before);
@@ -139,6 +139,28 @@ void Timeline::refresh()
     m_nextStop->setEnabled(steps && record.stopAfter(shown) != 0);
 }
 
+void Timeline::showSlider()
+{
+    // Each move of the slider is an event for screen readers: a live run moves it at their pace,
+    // and the step line says the rest.
+    const bool live = m_model.running() && !m_lookBack.active() && !m_slider->hasFocus();
+    const std::int32_t since = platform::ticksSince(m_sliderShownAt);
+    // Its range and its value are two events.
+    constexpr std::int32_t interval = 2 * platform::quietIntervalMs;
+    if (live && since >= 0 && since < interval) {
+        if (!m_sliderLater.isActive())
+            m_sliderLater.start(interval - since);
+        return;
+    }
+    m_sliderLater.stop();
+    m_sliderShownAt = platform::tickCount();
+    const RunRecord &record = m_model.record();
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setRange(int(record.hasSteps() ? record.firstStep() : 0), int(record.lastStep()));
+    m_slider->setValue(int(m_lookBack.shownStep()));
+    m_slider->setPageStep(std::max(1, int(record.lastStep() - record.droppedSteps()) / 10));
+}
+
 void Timeline::showStepLabel(std::size_t shown, std::size_t last)
 {
     // A label of fixed size takes a new text without laying out the window anew; it grows only
@@ -152,7 +174,7 @@ void Timeline::showStepLabel(std::size_t shown, std::size_t last)
             metrics.horizontalAdvance(QStringLiteral("Schritt %1 von %1").arg(widest)) + 4,
             metrics.height() + 2);
     }
-    m_label->setText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(last));
+    m_label->showText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(last));
 }
 
 QString Timeline::stepLine() const

@@ -8,14 +8,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
-class QLabel;
 class QSlider;
 class QToolButton;
 
 namespace runview {
+
+class LiveLabel;
 
 class Timeline : public QWidget
 {
@@ -54,6 +56,7 @@ private:
     QToolButton *makeButton(const QString &name, int icon, const QKeySequence &key);
     QAction *makeStopAction(const QString &name, const QKeySequence &key);
     void shown(bool tell);
+    void showSlider();
     void showStepLabel(std::size_t shown, std::size_t last);
     void playNext();
     void stopPlaying();
@@ -62,11 +65,13 @@ private:
     LookBack &m_lookBack;
     std::function<std::int32_t()> m_replayPause;
     QTimer m_play;
+    QTimer m_sliderLater;
+    std::uint32_t m_sliderShownAt = 0;
     bool m_playing = false;
     bool m_playShown = false;
     bool m_toldHeld = false;
     int m_labelDigits = 0;
-    QLabel *m_label;
+    LiveLabel *m_label;
     QSlider *m_slider;
     QToolButton *m_first;
     QToolButton *m_back;

@@ -306,7 +306,7 @@ def run_pfadkunde_predictions(orca, folder):
                              "object:state-changed:checked [check box | Vorhersagen]", handled)
         mark = orca.mark()
         press(until(lambda: program.find("push button", "Start"), "the start button"))
-        option = until(lambda: program.find(None, "rechts"), "the question's options")
+        option = until(lambda: program.find(None, "1 rechts"), "the question's options")
         orca.wait_for([QUESTION, QUESTION_OPTIONS], mark, "the question", lambda: showing(option))
         orca.wait_until_idle("the question")
         mark = orca.mark()
@@ -336,7 +336,7 @@ def run_pfadkunde_look_back(orca, folder):
         press(until(lambda: program.find("push button", "Start"), "the start button"))
         until(lambda: showing(gate) and message_line.name == EXIT_MESSAGE, "the first exit")
         # The user clicks into "Ablauf", whose keys move the timeline.
-        click(until(lambda: program.find("label", "Schritt"), "the step line"))
+        click(until(lambda: program.find("label", contains="Schritt "), "the step line"))
         mark = orca.mark()
         xdotool("key", "Left")
         orca.wait_for(["Schritt", "von", "versucht", "Rückblick, der Lauf wartet."], mark,
