@@ -2,6 +2,8 @@
 // state and the active window.
 #include "platform/keys/windowKeys.h"
 
+#include "platform/access/announcer.h"
+
 #include "platform/controls/panel.h"
 
 #include <QAbstractButton>
@@ -121,6 +123,8 @@ void bindKeys(Panel *panel, const QList<QKeySequence> &keys)
         if (!controlUsable(panel))
             return false;
         panel->click();
+        // Nothing to see says that the key was taken; a screen reader says what it did.
+        announce(panel, panel->accessibleName());
         return true;
     });
 }

@@ -167,7 +167,7 @@ void RunWindow::stepRun()
     if (!m_model.waitingForStep())
         return;
     m_lookBack.toPresent();
-    m_model.step();
+    m_timeline->stepLive();
 }
 
 void RunWindow::buildFor(Search search)

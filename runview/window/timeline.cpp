@@ -137,6 +137,10 @@ void Timeline::refresh()
     }
     m_previousStop->setEnabled(steps && record.stopBefore(shown) != 0);
     m_nextStop->setEnabled(steps && record.stopAfter(shown) != 0);
+    if (m_tellStep && record.lastStep() > m_tellStepAfter) {
+        m_tellStep = false;
+        platform::announce(m_label, stepLine());
+    }
 }
 
 void Timeline::showSlider()
@@ -183,10 +187,14 @@ QString Timeline::stepLine() const
     if (!record.hasSteps())
         return QStringLiteral("Noch kein Schritt");
     const std::size_t shown = m_lookBack.shownStep();
-    return QStringLiteral("Schritt %1 von %2: %3")
-        .arg(shown)
-        .arg(record.lastStep())
-        .arg(stepText(m_lookBack.shown(), record.eventOf(shown)));
+    QString line = QStringLiteral("Schritt %1 von %2: %3")
+                       .arg(shown)
+                       .arg(record.lastStep())
+                       .arg(stepText(m_lookBack.shown(), record.eventOf(shown)));
+    // The tile walk's code takes the column first, Pfadkunde's the row: the order is said.
+    if (m_lookBack.shown().search == Search::tileWalk)
+        line += QStringLiteral(" (Spalte, Zeile)");
+    return line;
 }
 
 void Timeline::moveTo(std::size_t step)
@@ -203,10 +211,18 @@ void Timeline::back()
         moveTo(shown - 1);
 }
 
+void Timeline::stepLive()
+{
+    // The step is taken when the run reaches its next pause; it is told as a step back is.
+    m_tellStepAfter = m_model.record().lastStep();
+    m_tellStep = true;
+    m_model.step();
+}
+
 void Timeline::forward()
 {
     if (!m_lookBack.active()) {
-        m_model.step();
+        stepLive();
         return;
     }
     moveTo(m_lookBack.shownStep() + 1);
@@ -288,14 +304,25 @@ void Timeline::hideEvent(QHideEvent *event)
     m_toldHeld = false;
 }
 
+QString Timeline::presentText() const
+{
+    // What the run does now that the look back has ended.
+    if (m_model.state().phase == Phase::stop)
+        return QStringLiteral(". Gegenwart, der Lauf wartet am Tor.");
+    if (m_model.waitingForStep())
+        return QStringLiteral(". Gegenwart, der Lauf wartet im Einzelschritt.");
+    if (!m_model.running())
+        return QStringLiteral(". Gegenwart, der Lauf ist zu Ende.");
+    return QStringLiteral(". Gegenwart, der Lauf geht weiter.");
+}
+
 void Timeline::shown(bool tell)
 {
     // Whether the run waits for the user is told once, as it begins and as it ends.
     const bool held = m_lookBack.active() && m_model.running();
     QString line = stepLine();
     if (held != m_toldHeld)
-        line += held ? QStringLiteral(". Rückblick, der Lauf wartet.")
-                     : QStringLiteral(". Gegenwart, der Lauf geht weiter.");
+        line += held ? QStringLiteral(". Rückblick, der Lauf wartet.") : presentText();
     m_toldHeld = held;
     emit moved();
     refresh();

@@ -39,6 +39,8 @@ public:
     void previousStop();
     void nextStop();
     void playOrHold();
+    // A step of the live run, told once it is taken.
+    void stepLive();
     bool playing() const { return m_playing; }
     void stopReplay() { stopPlaying(); }
 
@@ -56,6 +58,7 @@ private:
     QToolButton *makeButton(const QString &name, int icon, const QKeySequence &key);
     QAction *makeStopAction(const QString &name, const QKeySequence &key);
     void shown(bool tell);
+    QString presentText() const;
     void showSlider();
     void showStepLabel(std::size_t shown, std::size_t last);
     void playNext();
@@ -70,6 +73,8 @@ private:
     bool m_playing = false;
     bool m_playShown = false;
     bool m_toldHeld = false;
+    bool m_tellStep = false;
+    std::size_t m_tellStepAfter = 0;
     int m_labelDigits = 0;
     LiveLabel *m_label;
     QSlider *m_slider;

@@ -343,7 +343,7 @@ def run_pfadkunde_look_back(orca, folder):
                       "a step back held the run")
         mark = orca.mark()
         xdotool("key", "End")
-        orca.wait_for(["Gegenwart, der Lauf geht weiter."], mark, "the present again")
+        orca.wait_for(["Gegenwart, der Lauf wartet am Tor."], mark, "the present again")
     finally:
         program.stop()
 

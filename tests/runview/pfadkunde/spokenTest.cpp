@@ -57,3 +57,54 @@ TEST_F(PfadkundeView, TheLinesOfAblaufAreReadAsTheyAreShown)
         }
     });
 }
+
+namespace {
+
+int told(const AnnouncementSpy &spy)
+{
+    return int(spy.texts().filter(QRegularExpression(QStringLiteral("^Schritt "))).size());
+}
+
+} // namespace
+
+TEST_F(PfadkundeView, ALiveSingleStepIsToldAsAStepOfTheTimelineAndAKeyAtTheGateIsConfirmed)
+{
+    TestClock clock;
+    window->HM11Click(window.get());
+    openView();
+    shownView::steppingBox(view())->click();
+    AnnouncementSpy spy;
+    int steps = 0;
+    int gates = 0;
+    auto done = std::make_shared<bool>(false);
+    userActions::repeatUntil(
+        [&, done] {
+            if (window->panTor->isVisible() && gates == 0 && steps >= 3) {
+                ++gates;
+                // Space in "Ablauf" opens the gate, as the message asks.
+                QTest::keyClick(shownView::callList(view()), Qt::Key_Space);
+            } else if (shownView::stepButton(view())->isEnabled() && steps < 3
+                       && told(spy) == steps) {
+                // The next step once the last one has been told.
+                ++steps;
+                userActions::click(shownView::stepButton(view()));
+            } else if (told(spy) >= 3) {
+                if (shownView::steppingBox(view())->isChecked())
+                    shownView::steppingBox(view())->click();
+                if (window->panTor->isVisible())
+                    userActions::click(window->panTor);
+            }
+            return *done;
+        },
+        1);
+    userActions::click(window->btnGreen);
+    *done = true;
+    QStringList stepsTold = spy.texts().filter(QRegularExpression(QStringLiteral("^Schritt ")));
+    ASSERT_EQ(stepsTold.size(), 3) << stepsTold.join(u'\n').toStdString();
+    // "Schritt 3 von 3: …": each at the present, one step further than the one before.
+    for (int i = 0; i < 3; ++i) {
+        const QStringList words = stepsTold[i].split(u' ');
+        EXPECT_EQ(words[1], words[3].chopped(1)) << stepsTold[i].toStdString();
+    }
+    EXPECT_TRUE(spy.texts().contains(QStringLiteral("Weiter"))) << "the key at the gate";
+}
