@@ -16,6 +16,7 @@
 #include "runview/window/windowLabels.h"
 #include "runview/wording/runWording.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +68,14 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
     connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
     addTab(callTree, QStringLiteral("Aufrufbaum"));
+    // A focused tab bar switches pages with the arrows, not the timeline; F6 goes to the tree.
+    m_tabs->tabBar()->installEventFilter(this);
+    auto *toTree = new QAction(QStringLiteral("Zum Aufrufbaum"), this);
+    platform::bindKeys(toTree, this, {QKeySequence(Qt::Key_F6)});
+    connect(toTree, &QAction::triggered, this, [this, callTree] {
+        m_tabs->setCurrentWidget(callTree);
+        callTree->focusTree();
+    });
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
     auto *options = new QVBoxLayout(m_options);
@@ -223,6 +233,9 @@ void RunWindow::showStepping()
 void RunWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Not the tab bar, where the arrows switch the pages.
+    if (!focusWidget())
+        m_timeline->setFocus(Qt::OtherFocusReason);
     m_model.onChange = [this](RunModel::Change change) {
         if (change == RunModel::Change::pause)
             refreshSoon();
@@ -250,6 +263,14 @@ void RunWindow::hideEvent(QHideEvent *event)
 
 bool RunWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

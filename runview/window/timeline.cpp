@@ -50,6 +50,10 @@ Timeline::Timeline(RunModel &model, LookBack &lookBack, QWidget *parent)
 {
     m_slider->setAccessibleName(QStringLiteral("Zeitleiste"));
     m_slider->setMinimumWidth(60);
+    // The window's keyboard starts on the slider, where the arrows move the timeline.
+    setFocusProxy(m_slider);
+    m_slider->setAccessibleDescription(
+        QStringLiteral("Bild auf, Bild ab: voriger, nächster Halt; F6: zum Aufrufbaum"));
     m_first = makeButton(QStringLiteral("Zum Anfang"), QStyle::SP_MediaSkipBackward,
                          QKeySequence(Qt::Key_Home));
     m_back = makeButton(QStringLiteral("Zurück"), QStyle::SP_MediaSeekBackward,
@@ -147,7 +151,12 @@ void Timeline::showSlider()
 {
     // Each move of the slider is an event for screen readers: a live run moves it at their pace,
     // and the step line says the rest.
-    const bool live = m_model.running() && !m_lookBack.active() && !m_slider->hasFocus();
+    const bool live = m_model.running() && !m_lookBack.active()
+        && m_model.state().phase != Phase::stop && !m_model.waitingForStep();
+    // A slider with the keyboard would have each of its values spoken: it moves where the run
+    // waits.
+    if (live && m_slider->hasFocus())
+        return;
     const std::int32_t since = platform::ticksSince(m_sliderShownAt);
     // Its range and its value are two events.
     constexpr std::int32_t interval = 2 * platform::quietIntervalMs;

@@ -5,6 +5,7 @@
 # are answered and the gates opened by the tools' actions), so no focus may move either: the
 # focus stays where the student put it, on the box "Vorhersagen" or in the tree of calls.
 # Usage: atspiEventsTest.py <folder of Pfadkunde> <page: Programm|Aufrufbaum> <pause position>
+#        <where the focus is: box|tree>
 import collections
 import shutil
 import subprocess
@@ -24,7 +25,7 @@ if shutil.which("xdotool") is None:
     print("übersprungen: xdotool fehlt")
     sys.exit(77)
 
-program_dir, page, pause = sys.argv[1], sys.argv[2], int(sys.argv[3])
+program_dir, page, pause, focus_on = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 events = []  # (time, type, source's role and name)
 counting = False
 keys_pressed = 0
@@ -110,11 +111,11 @@ def choose_page():
 
 
 def page_chosen():
-    return focus_target() is not None
+    return page == "Programm" or in_view("tree", "Aufrufbaum") is not None
 
 
 def focus_target():
-    if page == "Aufrufbaum":
+    if focus_on == "tree":
         return in_view("tree", "Aufrufbaum")
     return in_view("check box", "Vorhersagen")
 
@@ -135,6 +136,8 @@ def start_run():
     global counting
     controls["message line"] = find("status bar", "Meldungszeile")
     controls["gate"] = find("push button", "Weiter", showing=False)
+    target = focus_target()
+    controls["focus"] = f"{target.getRoleName()} {target.name!r}"
     counting = True
     press(find("push button", "Start"))
 
@@ -200,9 +203,12 @@ for last in range(len(events)):
 kinds = collections.Counter(f"{kind} {source}" for _, kind, _, source in events[at:at + most])
 busiest = "; ".join(f"{n} x {what}" for what, n in kinds.most_common(40))
 check(most <= MOST_IN_A_SECOND,
-      f"{most} events within one second on {page} at pause {pause}: {busiest}")
+      f"{most} events within one second on {page} at pause {pause}, focus on the {focus_on}:"
+      f" {busiest}")
+# A focus told again on the control the student chose is no move.
 moves = [(kind, source) for _, kind, detail, source in events
-         if kind.startswith("focus") or (kind == "object:state-changed:focused" and detail == 1)]
+         if (kind.startswith("focus") or (kind == "object:state-changed:focused" and detail == 1))
+         and source != controls["focus"]]
 check(not moves, f"{len(moves)} focus moves without a key, such as {moves[:3]}")
 seconds = events[-1][0] - events[0][0] if events else 0
 finish(f"AT-SPI: {len(events)} events in {seconds:.0f} s of a run on {page} at pause {pause},"

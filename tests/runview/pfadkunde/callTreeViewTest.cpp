@@ -76,8 +76,9 @@ TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsG
                       .arg(4 - stops)
                       .arg(QString::fromUtf8(orders[stops])));
         EXPECT_TRUE(shown.pathOpen) << "exit " << stops + 1;
-        const QModelIndex current = shownView::treeView(page)->currentIndex();
-        EXPECT_EQ(shownView::shape(page)->shownCall(), shownView::model(page)->nodeOf(current));
+        const QModelIndex selected
+            = shownView::treeView(page)->selectionModel()->selectedIndexes().value(0);
+        EXPECT_EQ(shownView::shape(page)->shownCall(), shownView::model(page)->nodeOf(selected));
         ++stops;
     });
     EXPECT_EQ(stops, 4);

@@ -108,3 +108,47 @@ TEST_F(PfadkundeView, ALiveSingleStepIsToldAsAStepOfTheTimelineAndAKeyAtTheGateI
     }
     EXPECT_TRUE(spy.texts().contains(QStringLiteral("Weiter"))) << "the key at the gate";
 }
+
+TEST_F(PfadkundeView, TheKeysReachTheTabsTheTreeAndItsExits)
+{
+    TestClock clock;
+    window->HM11Click(window.get());
+    runOpeningGates();
+    openView();
+    view()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }));
+    QTabWidget *tabs = shownView::tabs(view());
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    const std::size_t step = window->Ablauf->lookBack().shownStep();
+    // On a focused tab bar the arrows switch the pages; the timeline stays.
+    userActions::typeKey(Qt::Key_Right);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Aufrufbaum"));
+    userActions::typeKey(Qt::Key_Left);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Programm"));
+    EXPECT_EQ(window->Ablauf->lookBack().shownStep(), step);
+    // One key from the timeline's slider to the tree.
+    shownView::slider(view()->timeline())->setFocus(Qt::TabFocusReason);
+    userActions::typeKey(Qt::Key_F6);
+    auto *page = qobject_cast<runview::CallTreePage *>(tabs->currentWidget());
+    ASSERT_NE(page, nullptr);
+    QTreeView *tree = shownView::treeView(page);
+    EXPECT_TRUE(tree->hasFocus());
+    ASSERT_TRUE(shownView::listCaughtUp(page));
+    // Page Down and Page Up go from exit to exit, in the order reached.
+    const auto current = [tree] { return tree->currentIndex().data().toString(); };
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    QStringList exits;
+    for (int i = 0; i < 5; ++i) {
+        userActions::typeKey(Qt::Key_PageDown);
+        exits << current();
+    }
+    EXPECT_EQ(exits,
+              (QStringList {"Suche(12, 20): Ausgang 4, als erster erreicht",
+                            "Suche(12, 5): Ausgang 3, als zweiter erreicht",
+                            "Suche(7, 1): Ausgang 2, als dritter erreicht",
+                            "Suche(1, 6): Ausgang 1, als vierter erreicht",
+                            "Suche(1, 6): Ausgang 1, als vierter erreicht"}));
+    userActions::typeKey(Qt::Key_PageUp);
+    EXPECT_EQ(current(), QStringLiteral("Suche(7, 1): Ausgang 2, als dritter erreicht"));
+    EXPECT_TRUE(window->Ablauf->lookBack().active()) << "the timeline moved to the exit";
+}
