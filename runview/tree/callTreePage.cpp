@@ -9,6 +9,7 @@
 #include "runview/tree/callTreeModel.h"
 #include "runview/tree/callTreeShape.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -134,8 +135,10 @@ void CallTreePage::showCall(std::int32_t node)
     // selected row when it enters the tree.
     selection->select(index,
                       none ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect);
+    // Where a screen reader listens, a live run scrolls the tree up and down only: each move of a
+    // scroll bar is an event too.
     if (!none && !m_view->hasFocus())
-        keepInView(index);
+        keepInView(index, m_lookBack.active() || !QAccessible::isActive());
 }
 
 void CallTreePage::startKeyboard()
@@ -149,13 +152,15 @@ void CallTreePage::startKeyboard()
     m_following = false;
 }
 
-void CallTreePage::keepInView(const QModelIndex &index)
+void CallTreePage::keepInView(const QModelIndex &index, bool sideways)
 {
     if (!index.isValid())
         return;
     // Opens the path down to it, and brings it into the rows shown.
     m_view->scrollTo(index);
     // A deep call lies far to the right; a keyboard user's view moves along with it.
+    if (!sideways)
+        return;
     const int left = m_view->visualRect(index).left();
     const int room = m_view->viewport()->width();
     if (left < 0 || left > room * 2 / 3) {

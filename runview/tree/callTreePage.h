@@ -47,7 +47,7 @@ private:
     void showList();
     std::int32_t callShown() const;
     void showCall(std::int32_t node);
-    void keepInView(const QModelIndex &index);
+    void keepInView(const QModelIndex &index, bool sideways = true);
     // Puts the keyboard's row on the call selected, or on the first call, choosing nothing.
     void startKeyboard();
     void choose(std::int32_t node);

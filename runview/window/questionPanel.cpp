@@ -228,7 +228,6 @@ void QuestionPanel::changed(Predictions::Change change)
 void QuestionPanel::setOptions(const Question &question)
 {
     const QStringList texts = optionTexts(question);
-    const QList<QChar> letters = optionLetters(question);
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         QToolButton *button = m_options[i];
         const int option = int(i);
@@ -245,15 +244,12 @@ void QuestionPanel::setOptions(const Question &question)
             button->setText(text);
         else
             button->setText(QString::number(i + 1));
-        const QChar letter = letters[option];
         // Each change is an event for screen readers, and the next question mostly has the
-        // same options: only what differs is set.
-        // Where the button's text says the option, it is the name too: one change, not two.
+        // same options: only what differs is set. Where the button's text says the option, it
+        // is the name too; the description names the digit alone, which every kind of question
+        // keeps (the box "Vorhersagen" tells of the first letters).
         const bool textSays = none || question.kind != Question::queenColumn;
-        setQuietly(button, textSays ? QString() : text,
-                   letter.isNull()
-                       ? QStringLiteral("Taste %1").arg(i + 1)
-                       : QStringLiteral("Taste %1 oder %2").arg(i + 1).arg(letter.toUpper()));
+        setQuietly(button, textSays ? QString() : text, QStringLiteral("Taste %1").arg(i + 1));
         const QSignalBlocker quiet(button);
         button->setChecked(false);
     }
