@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace runview {
 
 class LineList;
+class LiveLabel;
 class LookBack;
 class Timeline;
 
@@ -70,6 +71,7 @@ private:
     QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
+    void tellExit();
     void showStepping();
     // A step of the run is given at the present: looking back ends first.
     void stepRun();
@@ -78,7 +80,7 @@ private:
     LookBack &m_lookBack;
     std::optional<Search> m_builtFor;
     QLabel *m_title;
-    QLabel *m_phase;
+    LiveLabel *m_phase;
     QTabWidget *m_tabs;
     ProgramPage *m_program;
     QVBoxLayout *m_aboveTimeline;
@@ -88,6 +90,8 @@ private:
     QWidget *m_options;
     // The frame before room was reserved, to go back to.
     std::optional<QRect> m_frameBeforeRoom;
+    // The exits of this run told so far.
+    int m_toldStops = 0;
     // Paces the pauses; the stops and the rest are shown at once, whenever they come. The first
     // pause of a run is shown at once.
     RefreshThrottle m_refreshThrottle;
