@@ -1,6 +1,6 @@
 // Where the keyboard is while the walk waits for the user: on "Weiter" at the exit, and on
 // "Schließen" once the walk is over.
-#include "tests/kachelgang/kachelgangFixture.h"
+#include "tests/support/kachelgang/kachelgangFixture.h"
 
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"

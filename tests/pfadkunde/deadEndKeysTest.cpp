@@ -1,10 +1,10 @@
 // Keys that cannot act say why, and what leaves no trace on screen is told: F5 after a run, the
 // end of editing with Esc, a maze file saved and opened.
-#include "tests/pfadkunde/pfadkundeFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/ownMaze.h"
+#include "platform/testing/clickWhenShown.h"
 #include "tests/support/announcementSpy.h"
-#include "tests/support/clickWhenShown.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 #include "tests/support/workFolder.h"

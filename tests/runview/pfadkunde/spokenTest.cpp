@@ -1,13 +1,14 @@
 // What "Ablauf" tells a screen reader of a maze run by itself: each exit by the number the board
 // gives it and by its place, and the lines on screen read as they are.
-#include "tests/runview/pfadkunde/viewFixture.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
 
+#include "tests/support/accessibleTree.h"
 #include "tests/support/announcementSpy.h"
 #include "tests/support/testClock.h"
 
 #include <QAccessible>
 
-TEST_F(PfadkundeView, EachExitIsToldByItsNumberOnTheBoardAndItsPlace)
+TEST_F(PfadkundeWindow, EachExitIsToldByItsNumberOnTheBoardAndItsPlace)
 {
     TestClock clock;
     window->HM11Click(window.get());
@@ -28,7 +29,7 @@ TEST_F(PfadkundeView, EachExitIsToldByItsNumberOnTheBoardAndItsPlace)
         << "the main window's message keeps its words";
 }
 
-TEST_F(PfadkundeView, TheLinesOfAblaufAreReadAsTheyAreShown)
+TEST_F(PfadkundeWindow, TheLinesOfAblaufAreReadAsTheyAreShown)
 {
     TestClock clock;
     window->HM11Click(window.get());
@@ -67,7 +68,7 @@ int told(const AnnouncementSpy &spy)
 
 } // namespace
 
-TEST_F(PfadkundeView, ALiveSingleStepIsToldAsAStepOfTheTimelineAndAKeyAtTheGateIsConfirmed)
+TEST_F(PfadkundeWindow, ALiveSingleStepIsToldAsAStepOfTheTimelineAndAKeyAtTheGateIsConfirmed)
 {
     TestClock clock;
     window->HM11Click(window.get());
@@ -109,7 +110,7 @@ TEST_F(PfadkundeView, ALiveSingleStepIsToldAsAStepOfTheTimelineAndAKeyAtTheGateI
     EXPECT_TRUE(spy.texts().contains(QStringLiteral("Weiter"))) << "the key at the gate";
 }
 
-TEST_F(PfadkundeView, TheKeysReachTheTabsTheTreeAndItsExits)
+TEST_F(PfadkundeWindow, TheKeysReachTheTabsTheTreeAndItsExits)
 {
     TestClock clock;
     window->HM11Click(window.get());
