@@ -64,23 +64,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     m_phase->setWordWrap(true);
-    m_tabs->setDocumentMode(true);
-    // Screen readers name the pages' stack; the tabs name themselves.
-    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
-        pages->setAccessibleName(QStringLiteral("Ansichten"));
-    m_tabs->addTab(m_program, QStringLiteral("Programm"));
-    auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
-    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
-    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
-    addTab(callTree, QStringLiteral("Aufrufbaum"));
-    // A focused tab bar switches pages with the arrows, not the timeline; F6 goes to the tree.
-    m_tabs->tabBar()->installEventFilter(this);
-    auto *toTree = new QAction(QStringLiteral("Zum Aufrufbaum"), this);
-    platform::bindKeys(toTree, this, {QKeySequence(Qt::Key_F6)});
-    connect(toTree, &QAction::triggered, this, [this, callTree] {
-        m_tabs->setCurrentWidget(callTree);
-        callTree->focusTree();
-    });
+    buildTabs();
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
     auto *options = new QVBoxLayout(m_options);
@@ -104,6 +88,27 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     m_program->filterKeys(this);
     m_step->installEventFilter(this);
     m_stepping->installEventFilter(this);
+}
+
+void RunWindow::buildTabs()
+{
+    m_tabs->setDocumentMode(true);
+    // Screen readers name the pages' stack; the tabs name themselves.
+    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
+        pages->setAccessibleName(QStringLiteral("Ansichten"));
+    m_tabs->addTab(m_program, QStringLiteral("Programm"));
+    auto *callTree = new CallTreePage(m_model.callTree(), m_lookBack, m_tabs);
+    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
+    addTab(callTree, QStringLiteral("Aufrufbaum"));
+    // A focused tab bar switches pages with the arrows, not the timeline; F6 goes to the tree.
+    m_tabs->tabBar()->installEventFilter(this);
+    auto *toTree = new QAction(QStringLiteral("Zum Aufrufbaum"), this);
+    platform::bindKeys(toTree, this, {QKeySequence(Qt::Key_F6)});
+    connect(toTree, &QAction::triggered, this, [this, callTree] {
+        m_tabs->setCurrentWidget(callTree);
+        callTree->focusTree();
+    });
 }
 
 QHBoxLayout *RunWindow::buildStepRow()

@@ -68,6 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildTabs();
     QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
