@@ -10,6 +10,9 @@ class QWidget;
 
 namespace platform {
 
+// The room left between windows placed side by side.
+constexpr int besideGap = 8;
+
 struct SideWindowSize
 {
     int width; // wanted
