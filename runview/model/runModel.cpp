@@ -29,10 +29,13 @@ void RunModel::take(const Event &event)
     m_changedFrom = std::min(m_changedFrom, m_state.apply(event));
 }
 
-void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
+void RunModel::beginRun(Search search, const Board &board, std::int32_t queens,
+                        std::optional<OwnCode> own)
 {
     const bool lookedBack = m_lookingBack;
     m_state.search = search;
+    m_state.own = own.has_value();
+    m_ownLines = own ? std::move(own->lines) : std::vector<std::string> {};
     m_state.phase = Phase::running;
     m_state.line = -1;
     m_state.calls.clear();

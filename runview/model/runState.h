@@ -126,6 +126,8 @@ Event triedEvent(std::int32_t row, std::int32_t col, bool attacked);
 struct RunState
 {
     Search search = Search::maze;
+    // A run of the student's own code: its lines are told by the trace, not the search's code.
+    bool own = false;
     Phase phase = Phase::noRun;
     // The line of the search's code being executed, or -1.
     int line = -1;

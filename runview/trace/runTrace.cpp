@@ -33,10 +33,11 @@ template<typename Note> void tell(Note note)
 
 } // namespace
 
-RunTrace::RunTrace(RunModel &model, Search search, const Board &board, std::int32_t queens)
+RunTrace::RunTrace(RunModel &model, Search search, const Board &board, std::int32_t queens,
+                   std::optional<OwnCode> own)
 {
     s_run = &model;
-    model.beginRun(search, board, queens);
+    model.beginRun(search, board, queens, std::move(own));
 }
 
 RunTrace::~RunTrace()

@@ -7,11 +7,13 @@
 namespace runview {
 
 // Marks a run from its start to its end; the model keeps the final state and the record until
-// the next run. `board` is the board as the run finds it; `queens` the number of queens.
+// the next run. `board` is the board as the run finds it; `queens` the number of queens; `own`
+// the code of a run of the student's own.
 class RunTrace
 {
 public:
-    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0);
+    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0,
+             std::optional<OwnCode> own = std::nullopt);
     ~RunTrace();
     RunTrace(const RunTrace &) = delete;
     RunTrace &operator=(const RunTrace &) = delete;

@@ -1,9 +1,9 @@
 // An own search: the student's file, run by "Start" in place of the built-in search, gives the
 // built-in run event by event; what goes wrong is shown at the student's line, and the program
 // goes on working after it.
+#include "tests/support/pfadkunde/ownSearchFiles.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
-#include "pfadkunde/ownSearchSource.h"
 #include "platform/sound/wavePlayer.h"
 #include "runview/model/callTree.h"
 #include "runview/model/runModel.h"
@@ -19,75 +19,10 @@
 
 namespace {
 
-// The tab "Eigene Suche" as the run sees it: the file's text, the box, the problem shown.
-class FakeSource : public OwnSearchSource
-{
-public:
-    bool InUse() const override { return inUse; }
-    QString Source() const override { return text; }
-    void ShowProblem(int Line, int Column, const QString &Message) override
-    {
-        line = Line;
-        column = Column;
-        message = Message;
-    }
-    void ClearProblem() override
-    {
-        line = column = -1;
-        message.clear();
-    }
-
-    bool inUse = true;
-    QString text;
-    int line = -1;
-    int column = -1;
-    QString message;
-};
-
-const char *const MazeModel = R"(def suche(zeile, spalte):
-    if not frei(zeile, spalte) and not ausgang(zeile, spalte):
-        return
-    if ausgang(zeile, spalte):
-        melden(zeile, spalte)
-        return
-    markieren(zeile, spalte)
-    suche(zeile, spalte + 1)
-    suche(zeile + 1, spalte)
-    suche(zeile, spalte - 1)
-    suche(zeile - 1, spalte)
-    loeschen(zeile, spalte)
-
-suche(*start())
-)";
-
-const char *const MazeLoop = R"(RICHTUNGEN = [(0, 1), (1, 0), (0, -1), (-1, 0)]
-
-def suche(z, s):
-    if ausgang(z, s):
-        melden(z, s)
-    elif frei(z, s):
-        markieren(z, s)
-        for dz, ds in RICHTUNGEN:
-            suche(z + dz, s + ds)
-        loeschen(z, s)
-
-z, s = start()
-suche(z, s)
-)";
-
-const char *const QueensModel = R"(def versuche(zeile):
-    for spalte in range(1, N + 1):
-        if bedroht(zeile, spalte):
-            continue
-        setzen(zeile, spalte)
-        if zeile < N:
-            versuche(zeile + 1)
-        else:
-            loesung()
-        entfernen(zeile, spalte)
-
-versuche(1)
-)";
+using ownSearchFiles::FakeSource;
+using ownSearchFiles::MazeLoop;
+using ownSearchFiles::MazeModel;
+using ownSearchFiles::QueensModel;
 
 using EventSeen = std::tuple<int, int, int, int>;
 

@@ -1,0 +1,51 @@
+// "Ablauf" with a search of the student's own: no questions from the built-in search's run ahead,
+// and the page "Programm" follows the student's file.
+#include "tests/support/pfadkunde/ownSearchFiles.h"
+#include "tests/support/pfadkunde/pfadkundeFixture.h"
+
+#include "runview/model/predictions.h"
+#include "tests/runview/questionLog.h"
+#include "tests/support/testClock.h"
+#include "tests/support/userActions.h"
+
+#include <memory>
+
+class OwnSearchView : public PfadkundeWindow
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeWindow::SetUp();
+        window->EigeneSuche = &source;
+        source.text = QString::fromUtf8(ownSearchFiles::MazeModel);
+        window->HM11Click(window.get());
+    }
+
+    TestClock clock;
+    ownSearchFiles::FakeSource source;
+};
+
+TEST_F(OwnSearchView, WithPredictionsOnAsksNothingAndRunsThrough)
+{
+    ASSERT_NO_FATAL_FAILURE(openView());
+    questionLog::turnOn(*window->Ablauf, 1);
+    const runview::Predictions &predictions = window->Ablauf->predictions();
+    // Any question would hold the run: it is counted and answered, so that the run goes on.
+    int asked = 0;
+    auto done = std::make_shared<bool>(false);
+    userActions::repeatUntil([&, done] {
+        if (predictions.open()) {
+            ++asked;
+            window->Ablauf->predictions().answer(0);
+        } else if (window->panTor->isVisible()) {
+            userActions::click(window->panTor);
+        }
+        return *done;
+    });
+    userActions::click(window->btnGreen);
+    *done = true;
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(predictions.asked(), 0);
+    EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
+    EXPECT_EQ(window->panMeldung->caption(), states::finished);
+}
