@@ -35,7 +35,11 @@ runview::Cell CellOf(const pyrunner::Call &Call)
 class RunObserver : public pyrunner::Observer
 {
 public:
-    void called(const pyrunner::Call &Call) override { runview::enterCall(CellOf(Call)); }
+    void called(const pyrunner::Call &Call) override
+    {
+        runview::enterCall(CellOf(Call), Call.text);
+    }
+    void lineReached(int Line) override { runview::noteLine(Line - 1); }
     void returned(const pyrunner::Call &, const std::string &) override { runview::leaveCall(); }
     void keepAlive() override
     {

@@ -60,10 +60,24 @@ void RunModel::endRun()
     stepped(Step::runEnded);
 }
 
-void RunModel::enterCall(Cell cell)
+void RunModel::enterCall(Cell cell, std::string text)
 {
     take(callEvent(m_state.board, cell));
+    if (!text.empty())
+        m_callTree->nameLastCall(std::move(text));
     stepped(Step::call);
+}
+
+void RunModel::noteLine(int line)
+{
+    // Told of every line the code runs: the same line again is no news.
+    if (m_state.own && line != m_state.line)
+        take(lineEvent(line));
+}
+
+const std::string *RunModel::ownCallText(const OpenCall &call) const
+{
+    return m_state.own ? m_callTree->textOf(call.number - 1) : nullptr;
 }
 
 void RunModel::leaveCall()

@@ -36,8 +36,11 @@ public:
     void beginRun(Search search, const Board &board = {}, std::int32_t queens = 0,
                   std::optional<OwnCode> own = std::nullopt);
     void endRun();
-    void enterCall(Cell cell);
+    // `text` names a call of the student's own code, "suche(11, 20)".
+    void enterCall(Cell cell, std::string text = {});
     void leaveCall();
+    // The student's own code is about to run its line `line`, 0 first.
+    void noteLine(int line);
     void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
     void noteQueen(std::int32_t row, std::int32_t col, bool placed);
     void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
@@ -49,6 +52,8 @@ public:
     // Whether the latest run is one of the student's own code, and its lines.
     bool own() const { return m_state.own; }
     const std::vector<std::string> &ownLines() const { return m_ownLines; }
+    // How the student's code wrote an open call of the latest run, or nullptr.
+    const std::string *ownCallText(const OpenCall &call) const;
     const RunState &state() const { return m_state; }
     Phase phase() const { return m_state.phase; }
     bool running() const { return phase() != Phase::noRun && phase() != Phase::finished; }

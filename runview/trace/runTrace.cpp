@@ -89,14 +89,24 @@ StopTrace::~StopTrace()
         m_model->endStop();
 }
 
-void enterCall(Cell cell)
+void enterCall(Cell cell, std::string text)
 {
-    tell([&](auto &run) { run.enterCall(cell); });
+    if (s_ahead)
+        s_ahead->enterCall(cell);
+    else if (RunModel *run = heldRun())
+        run->enterCall(cell, std::move(text));
 }
 
 void leaveCall()
 {
     tell([](auto &run) { run.leaveCall(); });
+}
+
+void noteLine(int line)
+{
+    // The run ahead records the built-in searches only, which tell no lines.
+    if (RunModel *run = s_ahead ? nullptr : heldRun())
+        run->noteLine(line);
 }
 
 bool pauseHeldByStep()

@@ -62,9 +62,12 @@ private:
 };
 
 // The calls of a search the program does not know beforehand, the student's own, as they come:
-// each opens on its cell, and the innermost open one returns.
-void enterCall(Cell cell);
+// each opens on its cell, named as the code wrote it ("suche(11, 20)"), and the innermost open
+// one returns.
+void enterCall(Cell cell, std::string text = {});
 void leaveCall();
+// The student's code is about to run its line `line`, 0 first.
+void noteLine(int line);
 
 // Counts a pause of the run. While the user steps the run, waits for the next step instead and
 // returns true: the pause is then over.

@@ -82,8 +82,10 @@ protected:
                          [&](const QString &f) { seen.log << "play " + f; });
         runOpeningGates();
         const runview::RunModel &model = window->Ablauf->model();
+        // The lines that the student's code tells are its run's alone.
         model.record().forEachEvent([&](const runview::Event &e) {
-            seen.events.emplace_back(e.kind, e.value, e.row, e.col);
+            if (e.kind != runview::Event::line)
+                seen.events.emplace_back(e.kind, e.value, e.row, e.col);
         });
         seen.treeCalls = window->Ablauf->model().callTree().size();
         seen.stops = model.counters().stops;

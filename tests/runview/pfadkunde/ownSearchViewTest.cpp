@@ -5,10 +5,12 @@
 
 #include "runview/model/predictions.h"
 #include "tests/runview/questionLog.h"
+#include "tests/support/shownView.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <memory>
+#include <optional>
 
 class OwnSearchView : public PfadkundeWindow
 {
@@ -48,4 +50,35 @@ TEST_F(OwnSearchView, WithPredictionsOnAsksNothingAndRunsThrough)
     EXPECT_EQ(predictions.asked(), 0);
     EXPECT_EQ(window->Ablauf->model().counters().stops, 4);
     EXPECT_EQ(window->panMeldung->caption(), states::finished);
+}
+
+TEST_F(OwnSearchView, TheProgramPageAndTheTreeFollowTheStudentsCode)
+{
+    ASSERT_NO_FATAL_FAILURE(openView());
+    // The file ends with a newline, after which Python counts no line.
+    const QStringList file = source.text.chopped(1).split(QLatin1Char('\n'));
+    QStringList code;
+    std::optional<shownView::ShownStep> atFirstExit;
+    runOpeningGates([&] {
+        if (atFirstExit)
+            return;
+        atFirstExit = shown();
+        const runview::LineList *list = shownView::codeList(view());
+        for (int i = 0; i < list->count(); ++i)
+            code << list->line(i);
+    });
+    ASSERT_TRUE(atFirstExit.has_value());
+    EXPECT_EQ(code, file);
+    ASSERT_GE(atFirstExit->line, 0);
+    EXPECT_EQ(file[atFirstExit->line], QStringLiteral("        melden(zeile, spalte)"));
+    ASSERT_FALSE(atFirstExit->calls.isEmpty());
+    EXPECT_EQ(atFirstExit->calls.front(), QStringLiteral("suche(6, 8): links"));
+    EXPECT_EQ(atFirstExit->calls.back(), QStringLiteral("suche(12, 20): Ausgang erreicht"));
+
+    runview::CallTreePage *page = shownView::showTreePage(view());
+    ASSERT_NE(page, nullptr);
+    const QStringList lines = shownView::treeLines(page);
+    ASSERT_EQ(lines.size(), 433);
+    EXPECT_EQ(lines.front(), QStringLiteral("suche(6, 8): 4 Ausgänge darunter"));
+    EXPECT_EQ(lines[1], QStringLiteral("  suche(6, 9): Sackgasse"));
 }
