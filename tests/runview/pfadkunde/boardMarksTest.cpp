@@ -135,7 +135,7 @@ TEST_F(BoardMarks, CtrlSSavesTheBoardAloneOrWithTheRunsStateAndNoCursor)
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bild speichern"));
             openedIn = dialog->directory().absolutePath();
             dialog->selectNameFilter(c.kind);
-            dialog->selectFile(file);
+            userActions::typeFileName(dialog, file);
             static_cast<QDialog *>(dialog)->accept();
             return true;
         });
