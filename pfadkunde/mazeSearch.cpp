@@ -76,9 +76,10 @@ void TfrmPfadkunde::RunMaze()
     RunMazeWith([this] { MazeSearch(Board, *this).Run(); });
 }
 
-void TfrmPfadkunde::RunMazeWith(const std::function<void()> &Search)
+void TfrmPfadkunde::RunMazeWith(const std::function<void()> &Search, const runview::OwnCode *Own)
 {
-    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture());
+    const runview::RunTrace Run(Ablauf->model(), runview::Search::maze, BoardPicture(), 0,
+                                Own ? std::optional(*Own) : std::nullopt);
     Search();
     PlayWave(QStringLiteral("carosel.wav"), true);
     panMeldung->setCaption(QStringLiteral("Das Spiel wurde beendet ..."));

@@ -35,7 +35,11 @@ runview::Cell CellOf(const pyrunner::Call &Call)
 class RunObserver : public pyrunner::Observer
 {
 public:
-    void called(const pyrunner::Call &Call) override { runview::enterCall(CellOf(Call)); }
+    void called(const pyrunner::Call &Call) override
+    {
+        runview::enterCall(CellOf(Call), Call.text);
+    }
+    void lineReached(int Line) override { runview::noteLine(Line - 1); }
     void returned(const pyrunner::Call &, const std::string &) override { runview::leaveCall(); }
     void keepAlive() override
     {
@@ -52,6 +56,24 @@ void RunFile(pyrunner::Runner &Runner, const std::string &Source, pyrunner::RunR
     Result = Runner.run(Source, Observer);
     if (Result.end != pyrunner::RunEnd::finished)
         throw RunStopped();
+}
+
+// The file's lines as Python numbers them, for "Ablauf" to show.
+runview::OwnCode CodeOf(const std::string &Source)
+{
+    runview::OwnCode Code;
+    std::size_t From = 0;
+    while (From < Source.size()) {
+        std::size_t End = Source.find('\n', From);
+        if (End == std::string::npos)
+            End = Source.size();
+        std::string Line = Source.substr(From, End - From);
+        if (!Line.empty() && Line.back() == '\r')
+            Line.pop_back();
+        Code.lines.push_back(std::move(Line));
+        From = End + 1;
+    }
+    return Code;
 }
 
 void ShowProblem(TfrmPfadkunde &Window, const pyrunner::Problem &Problem)
@@ -78,22 +100,27 @@ void RunOwnSearch(TfrmPfadkunde &Window)
         Window.SetButtonState(TfrmPfadkunde::btEnabled);
         return;
     }
+    const runview::OwnCode Code = CodeOf(Source);
     pyrunner::RunResult Result;
     Window.RunUntilStopped(true, [&] {
         if (ActiveDemo == dmQueens) {
-            Window.RunQueensWith([&] {
-                QueensSolver Solver(Window.Board, Queens, Window);
-                DefineQueensFunctions(Runner, Solver);
-                RunFile(Runner, Source, Result);
-            });
+            Window.RunQueensWith(
+                [&] {
+                    QueensSolver Solver(Window.Board, Queens, Window);
+                    DefineQueensFunctions(Runner, Solver);
+                    RunFile(Runner, Source, Result);
+                },
+                &Code);
             return;
         }
-        Window.RunMazeWith([&] {
-            MazeSearch Search(Window.Board, Window);
-            DefineMazeFunctions(Runner, Search);
-            RunFile(Runner, Source, Result);
-            Search.Finish();
-        });
+        Window.RunMazeWith(
+            [&] {
+                MazeSearch Search(Window.Board, Window);
+                DefineMazeFunctions(Runner, Search);
+                RunFile(Runner, Source, Result);
+                Search.Finish();
+            },
+            &Code);
     });
     if (Result.end == pyrunner::RunEnd::failed)
         ShowProblem(Window, Result.problem);

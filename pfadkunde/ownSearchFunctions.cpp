@@ -2,6 +2,7 @@
 // so that the student's file does exactly what the pseudo-code says at each line.
 #include "pfadkunde/ownSearch.h"
 
+#include "pfadkunde/ownSearchNames.h"
 #include "pfadkunde/searches.h"
 #include "pfadkunde/uDefin.h"
 #include "pfadkunde/uPfadkunde.h"
@@ -34,41 +35,43 @@ bool OnSquare(int Row, int Col)
 
 void DefineMazeFunctions(pyrunner::Runner &Runner, MazeSearch &Search)
 {
-    Runner.define("start", [&Search] { return Guard([&] { return Search.FindStart(); }); });
-    Runner.define("frei", [&Search](int Row, int Col) {
+    Runner.define(OwnSearchNames::Start,
+                  [&Search] { return Guard([&] { return Search.FindStart(); }); });
+    Runner.define(OwnSearchNames::Free, [&Search](int Row, int Col) {
         return Guard([&] { return Search.IsFree(Row, Col); });
     });
-    Runner.define("ausgang", [&Search](int Row, int Col) {
+    Runner.define(OwnSearchNames::Exit, [&Search](int Row, int Col) {
         return Guard([&] { return Search.IsExit(Row, Col); });
     });
-    Runner.define("markieren",
+    Runner.define(OwnSearchNames::Mark,
                   [&Search](int Row, int Col) { Guard([&] { Search.Mark(Row, Col); }); });
-    Runner.define("loeschen",
+    Runner.define(OwnSearchNames::Clear,
                   [&Search](int Row, int Col) { Guard([&] { Search.Unmark(Row, Col); }); });
     // The exit's message, sound and gate, wherever the code calls it.
-    Runner.define("melden", [&Search](int, int) { Guard([&] { Search.ExitReached(); }); });
+    Runner.define(OwnSearchNames::Report,
+                  [&Search](int, int) { Guard([&] { Search.ExitReached(); }); });
 }
 
 void DefineQueensFunctions(pyrunner::Runner &Runner, QueensSolver &Solver)
 {
-    Runner.defineConstant("N", QueenCount);
+    Runner.defineConstant(OwnSearchNames::Count, QueenCount);
     // Beyond the square every field counts as attacked, and no queen can stand there.
-    Runner.define("bedroht", [](int Row, int Col) {
+    Runner.define(OwnSearchNames::Attacked, [](int Row, int Col) {
         return Guard([&] {
             return !OnSquare(Row, Col) || Queens.IsAttacked(std::uint8_t(Row), std::uint8_t(Col));
         });
     });
-    Runner.define("setzen", [](int Row, int Col) {
+    Runner.define(OwnSearchNames::Place, [](int Row, int Col) {
         Guard([&] {
             if (OnSquare(Row, Col))
                 Queens.PlaceQueen(std::uint8_t(Row), std::uint8_t(Col));
         });
     });
-    Runner.define("entfernen", [](int Row, int Col) {
+    Runner.define(OwnSearchNames::Remove, [](int Row, int Col) {
         Guard([&] {
             if (OnSquare(Row, Col))
                 Queens.RemoveQueen(std::uint8_t(Row), std::uint8_t(Col));
         });
     });
-    Runner.define("loesung", [&Solver] { Guard([&] { Solver.ShowSolution(); }); });
+    Runner.define(OwnSearchNames::Solution, [&Solver] { Guard([&] { Solver.ShowSolution(); }); });
 }

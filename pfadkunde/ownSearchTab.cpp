@@ -2,6 +2,7 @@
 #include "pfadkunde/ownSearchTab.h"
 
 #include "pfadkunde/ownMaze.h"
+#include "pfadkunde/ownSearchNames.h"
 #include "pfadkunde/ownSearchPage.h"
 #include "pfadkunde/uPfadkunde.h"
 #include "platform/boxes/fileDialog.h"
@@ -18,12 +19,12 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 
-const QStringList OwnSearchWords = {
-    QStringLiteral("start"),     QStringLiteral("frei"),    QStringLiteral("ausgang"),
-    QStringLiteral("markieren"), QStringLiteral("melden"),  QStringLiteral("loeschen"),
-    QStringLiteral("N"),         QStringLiteral("bedroht"), QStringLiteral("setzen"),
-    QStringLiteral("entfernen"), QStringLiteral("loesung"),
-};
+const QStringList OwnSearchWords = [] {
+    QStringList Words;
+    for (const char *Name : OwnSearchNames::All)
+        Words << QString::fromLatin1(Name);
+    return Words;
+}();
 
 namespace {
 

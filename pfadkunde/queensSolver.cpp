@@ -97,12 +97,12 @@ void TfrmPfadkunde::RunQueens()
     RunQueensWith([this] { QueensSolver(Board, Queens, *this).TryRow(1); });
 }
 
-void TfrmPfadkunde::RunQueensWith(const std::function<void()> &Search)
+void TfrmPfadkunde::RunQueensWith(const std::function<void()> &Search, const runview::OwnCode *Own)
 {
     Anzeigefeld->setVisible(true);
     PaintBoard();
     const runview::RunTrace Run(Ablauf->model(), runview::Search::queens, BoardPicture(),
-                                QueenCount);
+                                QueenCount, Own ? std::optional(*Own) : std::nullopt);
     Search();
     SetButtonState(btStopOnly);
     panDamenauswahl->setCaption(QString());

@@ -21,6 +21,7 @@ class QObject;
 namespace runview {
 class RunView;
 struct Board;
+struct OwnCode;
 } // namespace runview
 
 namespace platform {
@@ -127,8 +128,9 @@ public:
 
     // The maze exit search.
     void RunMaze();
-    // The maze run with Search in place of the built-in search: its trace, its end.
-    void RunMazeWith(const std::function<void()> &Search);
+    // The maze run with Search in place of the built-in search: its trace, its end. `Own` is the
+    // code of a search of the student's own.
+    void RunMazeWith(const std::function<void()> &Search, const runview::OwnCode *Own = nullptr);
     // Runs it on the board shown; on an own maze the user may stop the run.
     void RunMazeUntilStopped();
     // Runs Run, which the user may stop where Stoppable: a stop ends it in a pause or at a gate.
@@ -139,7 +141,7 @@ public:
     // The queens solver and its solutions.
     bool IsAttacked(std::uint8_t Row, std::uint8_t Col) const;
     void RunQueens();
-    void RunQueensWith(const std::function<void()> &Search);
+    void RunQueensWith(const std::function<void()> &Search, const runview::OwnCode *Own = nullptr);
     void DamenAuswahlClick(QObject *Sender);
 
     // Window set-up, the demonstration modes and the program's end.

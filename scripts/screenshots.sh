@@ -351,8 +351,8 @@ pictures_on_main_screen() {
     close_about "$pid"
     sleep 0.5
     open_ablauf
-    # The tab "Labyrinth" is the last: back from the first.
-    xdotool key ctrl+shift+Tab
+    # The tab "Labyrinth" is the last but one: back from the first, past "Eigene Suche".
+    xdotool key ctrl+shift+Tab ctrl+shift+Tab
     xdotool windowactivate --sync "$main"
     xdotool key ctrl+e Down Down Down Right Right Right Right Right Right Right m
     xdotool key shift+Right shift+Right shift+Right

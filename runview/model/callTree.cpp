@@ -16,6 +16,7 @@ void CallTree::beginRun(Search search, std::int32_t queensCount, const Board &bo
     m_queensCount = std::max(queensCount, 0);
     m_queenColumn.assign(std::size_t(m_queensCount) + 1, 0);
     m_nodes.clear();
+    m_texts.clear();
     m_roots.clear();
     m_open.clear();
     m_openLeftOut = 0;
@@ -86,6 +87,20 @@ void CallTree::enterCall(Cell cell, std::int64_t step)
     m_greatestDepth = std::max(m_greatestDepth, call.depth + 1);
     m_nodes.push_back(call);
     m_open.push_back(index);
+}
+
+void CallTree::nameLastCall(std::string text)
+{
+    if (m_openLeftOut > 0 || m_nodes.empty())
+        return;
+    m_texts.resize(m_nodes.size());
+    m_texts.back() = std::move(text);
+}
+
+const std::string *CallTree::textOf(std::int32_t index) const
+{
+    return index >= 0 && std::size_t(index) < m_texts.size() ? &m_texts[std::size_t(index)]
+                                                             : nullptr;
 }
 
 void CallTree::leaveCall(std::int64_t step)

@@ -4,6 +4,7 @@
 #include "runview/model/runState.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
     void enterCall(Cell cell, std::int64_t step);
     void leaveCall(std::int64_t step);
     void noteStop(std::int64_t step);
+    // Names the call begun last as the student's code wrote it, "suche(11, 20)"; a call past the
+    // limit has no node to name.
+    void nameLastCall(std::string text);
+    // The name a call of the student's code was given, or nullptr.
+    const std::string *textOf(std::int32_t index) const;
 
     Search search() const { return m_search; }
     // Counts the runs, so that a reader of the tree can tell a new run from the same one grown.
@@ -103,6 +109,8 @@ private:
     // The queens' columns by row, as the queen events set them.
     std::vector<std::int32_t> m_queenColumn;
     std::vector<CallNode> m_nodes;
+    // The names of the first nodes, for a run of the student's own code.
+    std::vector<std::string> m_texts;
     std::vector<std::int32_t> m_roots;
     // The open calls that have nodes, outermost first.
     std::vector<std::int32_t> m_open;

@@ -111,7 +111,8 @@ void Predictions::beginRun()
 void Predictions::recordAhead(Search search)
 {
     m_future = FutureTrace(m_model.state());
-    m_lost = !m_lookAhead.record;
+    // The student's own code has no run ahead: the built-in search's would ask wrong questions.
+    m_lost = !m_lookAhead.record || m_model.own();
     if (m_lost)
         return;
     try {

@@ -29,10 +29,13 @@ void RunModel::take(const Event &event)
     m_changedFrom = std::min(m_changedFrom, m_state.apply(event));
 }
 
-void RunModel::beginRun(Search search, const Board &board, std::int32_t queens)
+void RunModel::beginRun(Search search, const Board &board, std::int32_t queens,
+                        std::optional<OwnCode> own)
 {
     const bool lookedBack = m_lookingBack;
     m_state.search = search;
+    m_state.own = own.has_value();
+    m_ownLines = own ? std::move(own->lines) : std::vector<std::string> {};
     m_state.phase = Phase::running;
     m_state.line = -1;
     m_state.calls.clear();
@@ -57,10 +60,24 @@ void RunModel::endRun()
     stepped(Step::runEnded);
 }
 
-void RunModel::enterCall(Cell cell)
+void RunModel::enterCall(Cell cell, std::string text)
 {
     take(callEvent(m_state.board, cell));
+    if (!text.empty())
+        m_callTree->nameLastCall(std::move(text));
     stepped(Step::call);
+}
+
+void RunModel::noteLine(int line)
+{
+    // Told of every line the code runs: the same line again is no news.
+    if (m_state.own && line != m_state.line)
+        take(lineEvent(line));
+}
+
+const std::string *RunModel::ownCallText(const OpenCall &call) const
+{
+    return m_state.own ? m_callTree->textOf(call.number - 1) : nullptr;
 }
 
 void RunModel::leaveCall()

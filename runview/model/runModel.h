@@ -8,10 +8,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace runview {
 
 class CallTree;
+
+// The code of a run that the program does not know beforehand, a student's own: its lines, shown
+// in place of the search's, and no run ahead to ask about.
+struct OwnCode
+{
+    std::vector<std::string> lines;
+};
 
 class RunModel
 {
@@ -23,11 +32,15 @@ public:
     RunModel &operator=(const RunModel &) = delete;
 
     // Fed by the traces of runTrace.h. `board` is the board as the run finds it, `queens` the
-    // number of queens of a queens' run.
-    void beginRun(Search search, const Board &board = {}, std::int32_t queens = 0);
+    // number of queens of a queens' run; `own` the code of a run of the student's own.
+    void beginRun(Search search, const Board &board = {}, std::int32_t queens = 0,
+                  std::optional<OwnCode> own = std::nullopt);
     void endRun();
-    void enterCall(Cell cell);
+    // `text` names a call of the student's own code, "suche(11, 20)".
+    void enterCall(Cell cell, std::string text = {});
     void leaveCall();
+    // The student's own code is about to run its line `line`, 0 first.
+    void noteLine(int line);
     void noteCell(std::int32_t row, std::int32_t col, std::uint8_t code);
     void noteQueen(std::int32_t row, std::int32_t col, bool placed);
     void noteColumnTried(std::int32_t row, std::int32_t col, bool attacked);
@@ -36,6 +49,11 @@ public:
     void endStop();
 
     Search search() const;
+    // Whether the latest run is one of the student's own code, and its lines.
+    bool own() const { return m_state.own; }
+    const std::vector<std::string> &ownLines() const { return m_ownLines; }
+    // How the student's code wrote an open call of the latest run, or nullptr.
+    const std::string *ownCallText(const OpenCall &call) const;
     const RunState &state() const { return m_state; }
     Phase phase() const { return m_state.phase; }
     bool running() const { return phase() != Phase::noRun && phase() != Phase::finished; }
@@ -98,6 +116,7 @@ private:
 
     std::function<Search()> m_chosenSearch;
     RunState m_state;
+    std::vector<std::string> m_ownLines;
     RunRecord m_record;
     std::unique_ptr<CallTree> m_callTree;
     std::size_t m_stepLimit = RunRecord::defaultStepLimit;

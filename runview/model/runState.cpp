@@ -88,6 +88,11 @@ Event triedEvent(std::int32_t row, std::int32_t col, bool attacked)
     return eventAt(Event::tried, row, col, attacked ? 1 : 0);
 }
 
+Event lineEvent(int line)
+{
+    return eventAt(Event::line, line, 0);
+}
+
 namespace {
 
 // The line of the caller's code that makes a call: the maze's four by direction, the queens' one.
@@ -118,6 +123,18 @@ void setQueen(QueensMarkers &queens, std::int32_t row, std::int32_t col, bool pl
 } // namespace
 
 std::size_t RunState::apply(const Event &event)
+{
+    if (!own)
+        return take(event);
+    // The student's code says its lines itself; the search's lines mean nothing there.
+    const int kept = event.kind == Event::line ? event.row : line;
+    const std::size_t from = take(event);
+    if (event.kind != Event::end)
+        line = kept;
+    return from;
+}
+
+std::size_t RunState::take(const Event &event)
 {
     const SearchCode &code = codeOf(search);
     const std::size_t innermost = calls.empty() ? 0 : calls.size() - 1;
@@ -158,6 +175,8 @@ std::size_t RunState::apply(const Event &event)
         calls.clear();
         counters.markedNow = 0;
         return 0;
+    case Event::line:
+        return calls.size();
     }
     return 0;
 }
@@ -172,8 +191,8 @@ std::size_t RunState::enterCall(Cell where)
         ++caller->callsMade;
         caller->trying = directionTo(caller->cell, where);
     }
-    calls.push_back({where});
     ++counters.calls;
+    calls.push_back({where, counters.calls});
     counters.greatestDepth = std::max(counters.greatestDepth, depth());
     return innermost;
 }

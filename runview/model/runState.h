@@ -25,6 +25,8 @@ Direction directionTo(Cell from, Cell to);
 struct OpenCall
 {
     Cell cell;
+    // Its place among the run's calls, 1 first.
+    std::int32_t number = 0;
     int callsMade = 0;
     // Where its latest call went, from this call's cell.
     Direction trying = Direction::none;
@@ -105,6 +107,7 @@ struct Event
         beginStop, // an exit reached or a solution shown: the run waits at its gate
         endStop,
         end,
+        line, // the student's own code is about to run its line `row`, 0 first
     };
     Kind kind;
     std::uint8_t value = 0;
@@ -125,12 +128,16 @@ std::optional<Event> cellEvent(const Board &board, std::int32_t row, std::int32_
                                std::uint8_t code);
 Event queenEvent(std::int32_t row, std::int32_t col, bool placed);
 Event triedEvent(std::int32_t row, std::int32_t col, bool attacked);
+Event lineEvent(int line);
 
 struct RunState
 {
     Search search = Search::maze;
+    // A run of the student's own code: its lines are told by the trace, not the search's code.
+    bool own = false;
     Phase phase = Phase::noRun;
-    // The line of the search's code being executed, or -1.
+    // The line of the search's code being executed, or -1; in the student's own code the line
+    // that its trace tells, 0 first.
     int line = -1;
     std::vector<OpenCall> calls;
     Counters counters;
@@ -147,6 +154,7 @@ struct RunState
     std::size_t apply(const Event &event);
 
 private:
+    std::size_t take(const Event &event);
     std::size_t enterCall(Cell where);
     std::size_t pauseCall();
 };

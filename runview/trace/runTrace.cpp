@@ -33,10 +33,11 @@ template<typename Note> void tell(Note note)
 
 } // namespace
 
-RunTrace::RunTrace(RunModel &model, Search search, const Board &board, std::int32_t queens)
+RunTrace::RunTrace(RunModel &model, Search search, const Board &board, std::int32_t queens,
+                   std::optional<OwnCode> own)
 {
     s_run = &model;
-    model.beginRun(search, board, queens);
+    model.beginRun(search, board, queens, std::move(own));
 }
 
 RunTrace::~RunTrace()
@@ -88,14 +89,24 @@ StopTrace::~StopTrace()
         m_model->endStop();
 }
 
-void enterCall(Cell cell)
+void enterCall(Cell cell, std::string text)
 {
-    tell([&](auto &run) { run.enterCall(cell); });
+    if (s_ahead)
+        s_ahead->enterCall(cell);
+    else if (RunModel *run = heldRun())
+        run->enterCall(cell, std::move(text));
 }
 
 void leaveCall()
 {
     tell([](auto &run) { run.leaveCall(); });
+}
+
+void noteLine(int line)
+{
+    // The run ahead records the built-in searches only, which tell no lines.
+    if (RunModel *run = s_ahead ? nullptr : heldRun())
+        run->noteLine(line);
 }
 
 bool pauseHeldByStep()

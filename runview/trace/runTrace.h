@@ -7,11 +7,13 @@
 namespace runview {
 
 // Marks a run from its start to its end; the model keeps the final state and the record until
-// the next run. `board` is the board as the run finds it; `queens` the number of queens.
+// the next run. `board` is the board as the run finds it; `queens` the number of queens; `own`
+// the code of a run of the student's own.
 class RunTrace
 {
 public:
-    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0);
+    RunTrace(RunModel &model, Search search, const Board &board = {}, std::int32_t queens = 0,
+             std::optional<OwnCode> own = std::nullopt);
     ~RunTrace();
     RunTrace(const RunTrace &) = delete;
     RunTrace &operator=(const RunTrace &) = delete;
@@ -60,9 +62,12 @@ private:
 };
 
 // The calls of a search the program does not know beforehand, the student's own, as they come:
-// each opens on its cell, and the innermost open one returns.
-void enterCall(Cell cell);
+// each opens on its cell, named as the code wrote it ("suche(11, 20)"), and the innermost open
+// one returns.
+void enterCall(Cell cell, std::string text = {});
 void leaveCall();
+// The student's code is about to run its line `line`, 0 first.
+void noteLine(int line);
 
 // Counts a pause of the run. While the user steps the run, waits for the next step instead and
 // returns true: the pause is then over.

@@ -9,8 +9,12 @@ namespace runview {
 
 namespace {
 
-QString callName(const CallTree &tree, const CallNode &call)
+QString callName(const CallTree &tree, std::int32_t index)
 {
+    // A call of the student's code is named as the code wrote it.
+    if (const std::string *text = tree.textOf(index))
+        return QString::fromStdString(*text);
+    const CallNode &call = tree.node(index);
     switch (tree.search()) {
     case Search::queens:
         if (call.cell.col == 0)
@@ -98,7 +102,7 @@ QString outcomeText(const CallTree &tree, std::int32_t index)
 
 QString callNodeText(const CallTree &tree, std::int32_t index)
 {
-    return callName(tree, tree.node(index)) + QStringLiteral(": ") + outcomeText(tree, index);
+    return callName(tree, index) + QStringLiteral(": ") + outcomeText(tree, index);
 }
 
 CallTreeModel::CallTreeModel(CallTree &tree, QObject *parent)

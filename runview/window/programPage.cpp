@@ -158,13 +158,18 @@ void ProgramPage::filterKeys(QObject *filter)
     m_calls->installEventFilter(filter);
 }
 
-void ProgramPage::buildFor(Search search)
+void ProgramPage::buildFor(Search search, const std::vector<std::string> *ownLines)
 {
     m_builtFor = search;
     m_code->truncate(0);
     m_code->setMarked(-1);
-    for (const char *line : codeOf(search).lines)
-        m_code->setLine(m_code->count(), QString::fromUtf8(line));
+    if (ownLines) {
+        for (const std::string &line : *ownLines)
+            m_code->setLine(m_code->count(), QString::fromStdString(line));
+    } else {
+        for (const char *line : codeOf(search).lines)
+            m_code->setLine(m_code->count(), QString::fromUtf8(line));
+    }
     m_code->setShowsAllRows(true);
     const auto &kinds = countersOf(search);
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
@@ -221,7 +226,7 @@ void ProgramPage::showCalls()
     from = std::min(from, std::size_t(m_calls->count()));
     m_calls->truncate(int(calls));
     for (std::size_t i = from; i < calls; ++i)
-        m_calls->setLine(int(i), callText(shown, i));
+        m_calls->setLine(int(i), callText(shown, i, m_model.ownCallText(shown.calls[i])));
 }
 
 void ProgramPage::showMarkers()

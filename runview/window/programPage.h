@@ -30,8 +30,9 @@ public:
     // The step shown is the one `lookBack` shows.
     ProgramPage(RunModel &model, const LookBack &lookBack, QWidget *parent);
 
-    // Lays the page out for the code and counters of `search`, with no calls open.
-    void buildFor(Search search);
+    // Lays the page out for the code and counters of `search`, with no calls open; `ownLines`
+    // are the student's code where it runs in place of the search's.
+    void buildFor(Search search, const std::vector<std::string> *ownLines = nullptr);
     // Shows the step shown: its line of code, its counters, its open calls and markers.
     void refresh();
     // Hides the search's code, so that the moves alone show its rule.

@@ -161,8 +161,12 @@ RunView::~RunView()
 {
     m_model.onStep = nullptr;
     // The program's board may be gone already.
-    if (m_window)
+    if (m_window) {
         m_window->removeEventFilter(this);
+        // Its hide on the way out must not untick "Vorhersagen" into a window half taken down.
+        if (m_questions)
+            m_window->removeEventFilter(m_questions);
+    }
     for (const Tab &tab : m_waitingTabs)
         delete tab.page;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/tick.h"
 #include "platform/desktop/placement.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
 #include "runview/window/lineList.h"
@@ -209,7 +210,9 @@ void RunWindow::refresh()
 {
     m_refreshThrottle.cancel();
     const Search search = m_lookBack.active() ? m_lookBack.shown().search : m_model.search();
-    if (m_builtFor != search)
+    // Each run of the student's code may bring other lines.
+    const std::uint32_t ownRun = m_model.own() ? m_model.callTree().runNumber() : 0;
+    if (m_builtFor != search || m_builtForOwnRun != ownRun)
         buildFor(search);
     showPhase();
     tellExit();
@@ -230,8 +233,9 @@ void RunWindow::stepRun()
 void RunWindow::buildFor(Search search)
 {
     m_builtFor = search;
+    m_builtForOwnRun = m_model.own() ? m_model.callTree().runNumber() : 0;
     m_title->setText(titleOf(search));
-    m_program->buildFor(search);
+    m_program->buildFor(search, m_model.own() ? &m_model.ownLines() : nullptr);
     // The queens run makes no pauses, so there is nothing to step.
     m_stepping->setVisible(search != Search::queens);
     m_step->setVisible(search != Search::queens);

@@ -80,6 +80,8 @@ private:
     RunModel &m_model;
     LookBack &m_lookBack;
     std::optional<Search> m_builtFor;
+    // The run of the student's own code that the page shows the lines of; 0 for the search's.
+    std::uint32_t m_builtForOwnRun = 0;
     QLabel *m_title;
     LiveLabel *m_phase;
     QTabWidget *m_tabs;

@@ -43,11 +43,12 @@ QString callName(Search search, Cell cell)
         .arg(rowFirst ? cell.col : cell.row);
 }
 
-QString callText(const RunState &state, std::size_t index)
+QString callText(const RunState &state, std::size_t index, const std::string *ownName)
 {
     const OpenCall &call = state.calls[index];
     const bool innermost = index + 1 == state.calls.size();
-    const QString name = callName(state.search, call.cell);
+    const QString name
+        = ownName ? QString::fromStdString(*ownName) : callName(state.search, call.cell);
     if (state.search == Search::queens)
         return name + QStringLiteral(": Spalte %1").arg(state.queens.columnOf(call.cell.row));
     if (!innermost)
@@ -73,6 +74,13 @@ QString phaseText(const RunState &state, bool waitingForStep)
         const QString wait
             = waitingForStep ? QStringLiteral(" – wartet auf »Nächster Schritt«") : QString();
         const SearchCode &code = codeOf(state.search);
+        // The student's lines are not the search's: the innermost call tells the pause.
+        if (state.own && !state.calls.empty())
+            return (state.calls.back().marked ? QStringLiteral("Pause nach dem Markieren")
+                                              : QStringLiteral("Pause nach dem Zurückgehen"))
+                + wait;
+        if (state.own)
+            return QStringLiteral("Pause am Schluss: die Suche ist fertig") + wait;
         if (state.line == code.markPause)
             return QStringLiteral("Pause nach dem Markieren") + wait;
         if (state.line == code.clearPause)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace runview {
 
 // "rechts", "unten", "links", "oben"; empty for none.
@@ -18,8 +20,9 @@ QString directionWord(Direction direction);
 // the tile walk the column.
 QString callName(Search search, Cell cell);
 
-// One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5".
-QString callText(const RunState &state, std::size_t index);
+// One line of the open calls: "Suche(6, 8): rechts", "Versuche(3): Spalte 5". `ownName` names a
+// call of the student's own code as the code wrote it, "suche(6, 8)".
+QString callText(const RunState &state, std::size_t index, const std::string *ownName = nullptr);
 
 // Where the run stands: "Pause nach dem Markieren", "Halt am Ausgang: wartet am Tor".
 QString phaseText(const RunState &state, bool waitingForStep);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -46,6 +48,16 @@ bool tabTo(QWidget *control, int maxTabs)
     return QApplication::focusWidget() == control;
 }
 
+void typeFileName(QFileDialog *dialog, const QString &path)
+{
+    // selectFile() leaves the name field alone once it has the focus, which it gets a moment
+    // after the dialog shows: the dialog would then take the name it proposed.
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name) << "the file dialog has no name field";
+    name->setText(QFileInfo(path).fileName());
+}
+
 void answerFileDialog(const QString &path, QString *caption)
 {
     repeatUntil([path, caption] {
@@ -54,7 +66,7 @@ void answerFileDialog(const QString &path, QString *caption)
             return false;
         if (caption)
             *caption = dialog->windowTitle();
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         // As the dialog's own button does, with its checks of the name.
         static_cast<QDialog *>(dialog)->accept();
         return true;

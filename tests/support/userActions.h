@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace userActions {
@@ -27,6 +28,9 @@ bool tabTo(QWidget *control, int maxTabs = 10);
 // Answers the next message box that opens by clicking the button with this text ("Ja", "OK").
 void answerMessageBox(const QString &buttonText,
                       const std::function<void(QMessageBox *)> &inspect = {});
+
+// Goes to the folder of `path` and types its name into the dialog's name field.
+void typeFileName(QFileDialog *dialog, const QString &path);
 
 // Picks `path` in the next file dialog that opens, as a user types a name and presses Enter; the
 // dialog's title goes to `caption`.

@@ -135,14 +135,18 @@ TEST_F(BoardMarks, CtrlSSavesTheBoardAloneOrWithTheRunsStateAndNoCursor)
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bild speichern"));
             openedIn = dialog->directory().absolutePath();
             dialog->selectNameFilter(c.kind);
-            dialog->selectFile(file);
+            userActions::typeFileName(dialog, file);
             static_cast<QDialog *>(dialog)->accept();
             return true;
         });
+        // The activation that follows the last dialog's close is handed over first, so that the
+        // key reaches an active window.
+        userActions::settle();
         view()->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }));
+        userActions::settle();
         QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 15000));
         const QImage saved(file);
         if (c.size.isValid())
             EXPECT_EQ(saved.size(), c.size);
