@@ -136,7 +136,13 @@ void QuestionPanel::buildOptionRow()
         if (on && !m_predictions.open())
             setOptions(Question {});
         m_optionBox->setVisible(on);
+        // The window makes room before the panel shows, and takes it back after it hid: a
+        // panel shown first would grow the window past the screen, and that size would stay.
+        if (on)
+            emit roomWanted(roomNeeded());
         setVisible(on);
+        if (!on)
+            emit roomWanted(0);
     });
     connect(m_every, &QSpinBox::valueChanged, this,
             [this](int steps) { m_predictions.setEvery(steps); });

@@ -44,6 +44,10 @@ public:
     // The height the panel takes in its window, shown or not yet.
     int roomNeeded() const;
 
+signals:
+    // The height the window is to make room for; 0 gives the room back.
+    void roomWanted(int height);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

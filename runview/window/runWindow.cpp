@@ -6,6 +6,7 @@
 #include "platform/access/announcer.h"
 #include "platform/core/tick.h"
 #include "platform/desktop/placement.h"
+#include "platform/desktop/settledLayout.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
@@ -168,6 +169,9 @@ QList<platform::SheetBlock> RunWindow::sheetBlocks() const
 void RunWindow::reserveRoom(int height)
 {
     m_program->setGivesRoom(height > 0);
+    // The lists' smaller need counts at once: a panel shown before the layout learnt of it would
+    // grow the window to the old need.
+    platform::settleLayout(this);
     if (!isVisible()) {
         m_frameBeforeRoom.reset();
         return;
