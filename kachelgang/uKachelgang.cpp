@@ -14,6 +14,7 @@
 #include "platform/grid/cellNumbers.h"
 #include "runview/window/runView.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 
@@ -33,6 +34,37 @@ platform::PushButton *MakeButton(QWidget *Parent, const char *Caption, int Left)
     Button->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
     return Button;
 }
+
+// The keyboard goes where the walk waits for the user: to "Weiter" as it shows, and to
+// "Schließen" once the walk is over, so that a key at once does what the window asks for.
+class KeyboardFollower : public QObject
+{
+public:
+    KeyboardFollower(QWidget *Weiter, QWidget *Close)
+        : QObject(Weiter), m_weiter(Weiter), m_close(Close)
+    {
+        Weiter->installEventFilter(this);
+        Close->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == m_weiter && Event->type() == QEvent::Show)
+            m_weiter->setFocus(Qt::OtherFocusReason);
+        else if (Watched == m_close && Event->type() == QEvent::EnabledChange
+                 && m_close->isEnabled() && m_weiter->isHidden() && m_wasRunning)
+            m_close->setFocus(Qt::OtherFocusReason);
+        if (Watched == m_close && Event->type() == QEvent::EnabledChange && !m_close->isEnabled())
+            m_wasRunning = true;
+        return false;
+    }
+
+private:
+    QWidget *m_weiter;
+    QWidget *m_close;
+    bool m_wasRunning = false;
+};
 
 } // namespace
 
@@ -80,6 +112,7 @@ void TfrmBacktr::CreateControls()
     btnBeenden->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11, platform::Bold));
     connect(btnWeiter, &platform::PushButton::clicked, this, [this] { btnWeiterClick(this); });
     connect(btnStart, &platform::PushButton::clicked, this, [this] { btnStartClick(this); });
+    new KeyboardFollower(btnWeiter, btnBeenden);
 
     Copyright = new platform::Label(client);
     Copyright->move(288, 576);

@@ -9,6 +9,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/listBox.h"
 #include "platform/controls/panel.h"
+#include "platform/controls/speedButton.h"
 #include "platform/controls/trackBar.h"
 #include "platform/grid/symbolGrid.h"
 #include "platform/help/helpViewer.h"
@@ -77,6 +78,17 @@ void TfrmPfadkunde::HM12Click(QObject *)
 void TfrmPfadkunde::HM30Click(QObject *)
 {
     close();
+}
+
+QString TfrmPfadkunde::StartRefusal() const
+{
+    if (ActiveDemo == dmNone)
+        return QStringLiteral("Zuerst im Menü »Auswahl« eine Demonstration wählen");
+    if (!btnRed->isEnabled())
+        return {};
+    if (DamenAuswahl->isVisible())
+        return QStringLiteral("Zuerst die Anzahl der Damen wählen");
+    return QStringLiteral("Zuerst die Demonstration neu wählen");
 }
 
 void TfrmPfadkunde::btnGreenClick(QObject *)

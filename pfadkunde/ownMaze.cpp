@@ -5,6 +5,7 @@
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/mazePage.h"
 #include "pfadkunde/uPfadkunde.h"
+#include "platform/access/announcer.h"
 #include "platform/boxes/fileDialog.h"
 #include "platform/boxes/messageBox.h"
 #include "platform/boxes/quotedText.h"
@@ -183,6 +184,9 @@ bool OwnMaze::OpenFile(const QString &Path)
         ShowReady();
     }
     emit StateChanged();
+    // Told once the file dialog has given the window back, after what it says of the focus.
+    const QString Told = QStringLiteral("»%1« geöffnet").arg(QFileInfo(Path).fileName());
+    platform::announceOnceActive(m_window, [Told] { return Told; });
     return true;
 }
 
@@ -207,6 +211,8 @@ bool OwnMaze::SaveFile(const QString &Path)
     m_fileName = QFileInfo(Path).absoluteFilePath();
     m_modified = false;
     emit StateChanged();
+    const QString Told = QStringLiteral("»%1« gespeichert").arg(QFileInfo(Path).fileName());
+    platform::announceOnceActive(m_window, [Told] { return Told; });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "pfadkunde/mazeEditor.h"
 #include "pfadkunde/uPfadkunde.h"
+#include "platform/access/announcer.h"
 #include "platform/controls/panel.h"
 #include "platform/grid/symbolGrid.h"
 #include "runview/model/lookBack.h"
@@ -55,6 +56,8 @@ void OwnMaze::SetEditing(bool On)
         Editor->End();
         Adopt(Layout);
         ShowReady();
+        // Leaving the editor shows no message; a screen reader hears it all the same.
+        platform::announce(m_window->Kopfleiste, QStringLiteral("Bearbeiten beendet"));
     }
     UpdateActions();
 }

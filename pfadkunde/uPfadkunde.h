@@ -164,6 +164,8 @@ private:
     void CreateTitle();
     void CreateButtonBar();
     void CreateBarButtons();
+    // Why F5 starts nothing while the start button is disabled; nothing during a run.
+    QString StartRefusal() const;
     void CreatePauseCounter();
     void CreateGate();
     void CreatePauseSlider();

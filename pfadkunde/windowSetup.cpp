@@ -157,6 +157,7 @@ void TfrmPfadkunde::CreateButtonBar()
     labPause->lower();
 
     // The buttons and the gate take no focus; these keys reach them from anywhere in the window.
+    platform::setRefusal(btnGreen, [this] { return StartRefusal(); });
     platform::bindKeys(btnGreen, {Qt::Key_F5});
     platform::bindKeys(btnRed, {Qt::Key_Escape});
     platform::bindKeys(btnHelp, {Qt::Key_F1});

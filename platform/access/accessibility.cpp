@@ -4,6 +4,7 @@
 #include "platform/access/accessibleMenuItem.h"
 #include "platform/access/accessibleTable.h"
 #include "platform/access/announcer.h"
+#include "platform/access/quietChanges.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -218,7 +219,9 @@ void notifyCellChanged(QWidget *widget, int col, int row)
     auto *cells = dynamic_cast<AccessibleCells *>(widget);
     if (!QAccessible::isActive() || !cells)
         return;
-    notifyAccessible(widget, QAccessible::NameChanged, row * cells->accessibleColumnCount() + col);
+    // A run writes far more cells than anyone can hear; each cell reads as it is now.
+    notifyAccessibleQuietly(widget, QAccessible::NameChanged,
+                            row * cells->accessibleColumnCount() + col);
 }
 
 } // namespace platform

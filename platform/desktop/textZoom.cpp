@@ -3,15 +3,14 @@
 
 #include "platform/access/announcer.h"
 #include "platform/desktop/placement.h"
+#include "platform/desktop/settledLayout.h"
 #include "platform/desktop/windowZoom.h"
 #include "platform/files/settings.h"
 #include "platform/keys/windowKeys.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -101,9 +100,7 @@ void TextZoom::scaleAll()
     for (QWidget *child : m_window->findChildren<QWidget *>())
         scaleWidget(child, scale);
     // What the layout needs at the new size is known only once the children have laid out anew.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout *layout = m_window->layout())
-        layout->activate();
+    settleLayout(m_window);
 }
 
 void TextZoom::place(int previous)

@@ -2,6 +2,8 @@
 // state and the active window.
 #include "platform/keys/windowKeys.h"
 
+#include "platform/access/announcer.h"
+
 #include "platform/controls/panel.h"
 
 #include <QAbstractButton>
@@ -103,13 +105,35 @@ void bind(QWidget *owner, QObject *target, const QList<QKeySequence> &keys,
     target->setProperty(keyNamesProperty, names);
 }
 
+QHash<const QObject *, std::function<QString()>> &refusals()
+{
+    static QHash<const QObject *, std::function<QString()>> whys;
+    return whys;
+}
+
 } // namespace
+
+void setRefusal(QAbstractButton *button, std::function<QString()> why)
+{
+    refusals().insert(button, std::move(why));
+    QObject::connect(button, &QObject::destroyed, [button] { refusals().remove(button); });
+}
 
 void bindKeys(QAbstractButton *button, const QList<QKeySequence> &keys)
 {
-    bind(button, button, keys, [button] {
-        if (!controlUsable(button))
-            return false;
+    // Qt passes no key to the shortcut of a disabled button; one that tells why it refuses
+    // has its keys in the window.
+    QWidget *owner = refusals().contains(button) ? button->window() : button;
+    bind(owner, button, keys, [button] {
+        if (!controlUsable(button)) {
+            const auto why = refusals().constFind(button);
+            if (why == refusals().constEnd() || !button->isVisible() || button->isEnabled()
+                || !windowUsable(button->window()))
+                return false;
+            const QString text = (*why)();
+            announce(button, text);
+            return !text.isEmpty();
+        }
         button->click();
         return true;
     });
@@ -121,6 +145,8 @@ void bindKeys(Panel *panel, const QList<QKeySequence> &keys)
         if (!controlUsable(panel))
             return false;
         panel->click();
+        // Nothing to see says that the key was taken; a screen reader says what it did.
+        announce(panel, panel->accessibleName());
         return true;
     });
 }

@@ -23,6 +23,10 @@ class Panel;
 // It then does what a click does, through the control's own click. A held key acts once.
 void bindKeys(QAbstractButton *button, const QList<QKeySequence> &keys);
 void bindKeys(Panel *panel, const QList<QKeySequence> &keys);
+// Where a bound key finds its shown button disabled in a usable window, screen readers are told
+// why (`why` gives the reason, or nothing where none is to be told), so that the key seems not
+// lost. Set before the keys are bound.
+void setRefusal(QAbstractButton *button, std::function<QString()> why);
 // An action that need not lie in a menu: it acts while it is enabled and visible and `window` is
 // usable as above. The window's accessible description names the key and the action's text.
 void bindKeys(QAction *action, QWidget *window, const QList<QKeySequence> &keys);

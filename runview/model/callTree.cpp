@@ -8,8 +8,9 @@ namespace runview {
 
 CallTree::CallTree(std::int32_t nodeLimit) : m_nodeLimit(nodeLimit) { }
 
-void CallTree::beginRun(Search search, std::int32_t queensCount)
+void CallTree::beginRun(Search search, std::int32_t queensCount, const Board &board)
 {
+    m_board = board;
     ++m_runNumber;
     m_search = search;
     m_queensCount = std::max(queensCount, 0);
@@ -133,6 +134,8 @@ void CallTree::noteStop(std::int64_t)
         return;
     CallNode &call = m_nodes[std::size_t(m_open.back())];
     call.stopNumber = m_stops;
+    if (m_search != Search::queens)
+        call.placeNumber = m_board.numberByPlace(call.cell.row, call.cell.col);
     // The exit or the solution is known while the run waits at it.
     if (call.childCount == 0) {
         call.outcome = CallOutcome::stop;

@@ -43,7 +43,10 @@ struct CallNode
     std::int32_t end = -1;
     // Exits or solutions in its subtree, its own included.
     std::int32_t stops = 0;
+    // The stop's number in the order reached, and the exit's by its place on the board (0 for a
+    // solution).
     std::int32_t stopNumber = 0;
+    std::int32_t placeNumber = 0;
     CallOutcome outcome = CallOutcome::open;
     std::int64_t beginStep = 0;
     // The step at which the call returned; -1 while it is open.
@@ -57,7 +60,8 @@ public:
     static constexpr std::int32_t defaultNodeLimit = 200000;
     explicit CallTree(std::int32_t nodeLimit = defaultNodeLimit);
 
-    void beginRun(Search search, std::int32_t queensCount = 0);
+    // `board` is the board as the run finds it, by which the exits are numbered.
+    void beginRun(Search search, std::int32_t queensCount = 0, const Board &board = {});
     // Fed with each event of the run's record and the number of the record's last step then:
     // the step of a call or a stop, and for a return the last step inside the call.
     void take(const Event &event, std::int64_t step);
@@ -101,6 +105,7 @@ private:
     std::uint32_t m_runNumber = 0;
     Search m_search = Search::maze;
     std::int32_t m_queensCount = 0;
+    Board m_board;
     // The queens' columns by row, as the queen events set them.
     std::vector<std::int32_t> m_queenColumn;
     std::vector<CallNode> m_nodes;

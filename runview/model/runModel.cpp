@@ -43,7 +43,7 @@ void RunModel::beginRun(Search search, const Board &board, std::int32_t queens,
     m_state.board = board;
     m_state.queens = QueensMarkers(queens);
     m_record.clear(m_stepLimit);
-    m_callTree->beginRun(search, queens);
+    m_callTree->beginRun(search, queens, board);
     m_changedFrom = 0;
     // The board the new run finds is the one to show again.
     if (lookedBack && leavePast)

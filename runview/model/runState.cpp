@@ -6,6 +6,15 @@
 
 namespace runview {
 
+std::int32_t Board::numberByPlace(std::int32_t row, std::int32_t col) const
+{
+    if (!contains(row, col))
+        return 0;
+    const std::uint8_t code = at(row, col);
+    const auto upTo = cells.begin() + std::ptrdiff_t(row * cols + col) + 1;
+    return std::int32_t(std::count(cells.begin(), upTo, code));
+}
+
 Direction directionTo(Cell from, Cell to)
 {
     if (to == Cell {from.row, from.col + 1})

@@ -63,6 +63,9 @@ struct Board
     {
         return contains(row, col) ? cells[std::size_t(row * cols + col)] : 0;
     }
+    // Its place among the board's cells of the same code, counted row after row from 1: how the
+    // board numbers its exits, so that the numbers give away nothing of the search. 0 outside.
+    std::int32_t numberByPlace(std::int32_t row, std::int32_t col) const;
     bool operator==(const Board &) const = default;
 };
 

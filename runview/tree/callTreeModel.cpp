@@ -61,6 +61,19 @@ QString stopsBeneath(const CallTree &tree, std::int32_t stops)
                       : QStringLiteral("%1 Ausgänge darunter").arg(stops);
 }
 
+// An exit by the number the board gives it, and the order in which it was reached.
+QString exitText(const CallNode &call)
+{
+    if (call.placeNumber <= 0)
+        return QStringLiteral("Ausgang %1").arg(call.stopNumber);
+    static const char *const ordinals[] = {"erster",   "zweiter", "dritter", "vierter", "fünfter",
+                                           "sechster", "siebter", "achter",  "neunter", "zehnter"};
+    const QString order = call.stopNumber >= 1 && call.stopNumber <= 10
+        ? QString::fromUtf8(ordinals[call.stopNumber - 1])
+        : QStringLiteral("%1.").arg(call.stopNumber);
+    return QStringLiteral("Ausgang %1, als %2 erreicht").arg(call.placeNumber).arg(order);
+}
+
 QString outcomeText(const CallTree &tree, std::int32_t index)
 {
     const CallNode &call = tree.node(index);
@@ -74,9 +87,9 @@ QString outcomeText(const CallTree &tree, std::int32_t index)
     case CallOutcome::attacked:
         return threatenedColumns(tree, index);
     case CallOutcome::stop:
-        return (tree.search() == Search::queens ? QStringLiteral("Lösung %1")
-                                                : QStringLiteral("Ausgang %1"))
-            .arg(call.stopNumber);
+        if (tree.search() == Search::queens)
+            return QStringLiteral("Lösung %1").arg(call.stopNumber);
+        return exitText(call);
     case CallOutcome::deadEnd:
         return QStringLiteral("Sackgasse");
     case CallOutcome::stopsBeneath:

@@ -1,6 +1,7 @@
 // The page "Aufrufbaum": both views follow the step shown, and a choice in either moves to a call.
 #include "runview/tree/callTreePage.h"
 
+#include "platform/access/quietChanges.h"
 #include "platform/core/tick.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
@@ -8,8 +9,10 @@
 #include "runview/tree/callTreeModel.h"
 #include "runview/tree/callTreeShape.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,7 +39,10 @@ CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *pa
       m_shape(new CallTreeShape(tree, this)),
       m_summary(new QLabel(this)),
       m_view(new CallTreeList(this)),
-      m_listThrottle(listIntervalMs, [this] { showList(); })
+      // Every change of the list is an event for a screen reader; where one listens, the list
+      // follows at its pace: once a second, its scroll bars and selection being events too.
+      m_listThrottle(QAccessible::isActive() ? 2 * platform::quietIntervalMs : listIntervalMs,
+                     [this] { showList(); })
 {
     m_view->setModel(m_model);
     m_view->setHeaderHidden(true);
@@ -54,6 +60,8 @@ CallTreePage::CallTreePage(CallTree &tree, const LookBack &lookBack, QWidget *pa
     layout->addWidget(m_summary);
     layout->addWidget(m_view, 1);
 
+    // Page Up and Page Down go from exit to exit, or from solution to solution.
+    m_view->installEventFilter(this);
     connect(m_shape, &CallTreeShape::callClicked, this, &CallTreePage::choose);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -70,6 +78,11 @@ void CallTreePage::refresh()
     m_shape->setShownCall(callShown());
     m_shape->update();
     m_listThrottle.request();
+}
+
+void CallTreePage::focusTree()
+{
+    m_view->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CallTreePage::showEvent(QShowEvent *event)
@@ -110,13 +123,31 @@ void CallTreePage::showCall(std::int32_t node)
     if (none)
         index = m_model->index(0, 0);
     QItemSelectionModel *selection = m_view->selectionModel();
-    if (index == m_view->currentIndex() && selection->isSelected(index) != none)
+    // While the student reads the tree, a live run selects nothing there: a screen reader would
+    // speak every row it reached. The drawing above still follows the run.
+    if (m_view->hasFocus() && !m_lookBack.active())
+        return;
+    if (selection->isSelected(index) != none)
+        return;
+    // The call shown is selected, never made the current row: Qt's tree tells a new current row
+    // to screen readers as the focus, also where it has none. The keyboard starts from the
+    // selected row when it enters the tree.
+    selection->select(index,
+                      none ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect);
+    // Where a screen reader listens, a live run scrolls the tree up and down only: each move of a
+    // scroll bar is an event too.
+    if (!none && !m_view->hasFocus())
+        keepInView(index);
+}
+
+void CallTreePage::startKeyboard()
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    const QModelIndex start = selected.isEmpty() ? m_model->index(0, 0) : selected.front();
+    if (!start.isValid() || start == m_view->currentIndex())
         return;
     m_following = true;
-    if (none)
-        selection->setCurrentIndex(index, QItemSelectionModel::Clear);
-    else
-        m_view->setCurrentIndex(index);
+    m_view->selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
     m_following = false;
 }
 
@@ -126,6 +157,41 @@ void CallTreePage::keepInView(const QModelIndex &index)
         return;
     // Opens the path down to it, and brings it and its text into the rows shown.
     m_view->scrollTo(index);
+}
+
+bool CallTreePage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Where the window was not active as the tree got the focus, its first key starts there.
+    if (watched == m_view
+        && (event->type() == QEvent::FocusIn
+            || (event->type() == QEvent::KeyPress && !m_view->currentIndex().isValid())))
+        startKeyboard();
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool up = key->key() == Qt::Key_PageUp;
+        if ((up || key->key() == Qt::Key_PageDown)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const std::int32_t stop = stopFrom(m_model->nodeOf(m_view->currentIndex()), up);
+            if (stop >= 0) {
+                m_view->setCurrentIndex(m_model->indexOf(stop));
+                choose(stop);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::int32_t CallTreePage::stopFrom(std::int32_t node, bool back) const
+{
+    // The nodes are kept in the order the calls began, as the run reached the stops.
+    const std::int32_t step = back ? -1 : 1;
+    for (std::int32_t i = (node < 0 ? (back ? m_tree.size() : -1) : node) + step;
+         i >= 0 && i < m_tree.size(); i += step) {
+        if (m_tree.node(i).outcome == CallOutcome::stop && m_model->indexOf(i).isValid())
+            return i;
+    }
+    return -1;
 }
 
 void CallTreePage::choose(std::int32_t node)

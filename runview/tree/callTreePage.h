@@ -29,6 +29,9 @@ public:
     // The drawing follows at once, the list of calls at most a few times a second.
     void refresh();
 
+    // Gives the tree the keyboard, as F6 does.
+    void focusTree();
+
     // True while the list waits to show what the drawing shows already.
     bool listPending() const { return m_listThrottle.pending(); }
 
@@ -38,13 +41,18 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showList();
     std::int32_t callShown() const;
     void showCall(std::int32_t node);
     void keepInView(const QModelIndex &index);
+    // Puts the keyboard's row on the call selected, or on the first call, choosing nothing.
+    void startKeyboard();
     void choose(std::int32_t node);
+    // The exit or solution before or after `node` in the tree, or -1.
+    std::int32_t stopFrom(std::int32_t node, bool back) const;
     QString summaryText() const;
 
     CallTree &m_tree;

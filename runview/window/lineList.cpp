@@ -1,6 +1,7 @@
 // Painting the entries that are in view, scrolling, and telling screen readers of changes.
 #include "runview/window/lineList.h"
 
+#include "platform/access/quietChanges.h"
 #include "runview/window/accessibleLineList.h"
 
 #include <QAccessible>
@@ -56,11 +57,7 @@ void LineList::setLine(int index, const QString &text)
     entry.laidOut.setText(text);
     fitFont();
     updateRow(index);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        event.setChild(index);
-        QAccessible::updateAccessibility(&event);
-    }
+    platform::notifyAccessibleQuietly(this, QAccessible::NameChanged, index);
 }
 
 void LineList::truncate(int newCount)
@@ -297,10 +294,7 @@ void LineList::tellCountChanged()
     else
         update(
             QRect(0, std::max(0, (count() - 1 - firstShown()) * rowHeight()), width(), height()));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
-    }
+    platform::notifyAccessibleQuietly(this, QAccessible::ObjectReorder);
 }
 
 } // namespace runview

@@ -3,6 +3,7 @@
 
 #include "runview/model/lookBack.h"
 #include "runview/window/lineList.h"
+#include "runview/window/liveLabel.h"
 #include "runview/window/markerRow.h"
 #include "runview/window/windowLabels.h"
 #include "runview/wording/runWording.h"
@@ -80,7 +81,9 @@ QGridLayout *ProgramPage::buildCounterGrid()
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         CounterField &field = m_counters[i];
         field.name = new QLabel(this);
-        field.value = makeOpaqueLabel(this);
+        field.value = new LiveLabel({}, LiveLabel::Reads::value, this);
+        // Each counter is reached with Tab and read with its name and value.
+        field.value->setFocusPolicy(Qt::TabFocus);
         field.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // A label of fixed size takes a new text without laying out the window anew.
         field.value->setFixedSize(
@@ -207,8 +210,7 @@ void ProgramPage::showCounters()
         if (value == field.shown)
             continue;
         field.shown = value;
-        field.value->setText(QString::number(value));
-        field.value->setAccessibleDescription(field.value->text());
+        field.value->showText(QString::number(value));
     }
 }
 

@@ -16,6 +16,7 @@ class QLabel;
 namespace runview {
 
 class LineList;
+class LiveLabel;
 class LookBack;
 class MarkerRow;
 
@@ -51,7 +52,7 @@ private:
     struct CounterField
     {
         QLabel *name = nullptr;
-        QLabel *value = nullptr;
+        LiveLabel *value = nullptr;
         int shown = -1;
     };
 

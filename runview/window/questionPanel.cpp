@@ -3,12 +3,15 @@
 
 #include "platform/access/announcer.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/window/liveLabel.h"
 #include "runview/wording/questionText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,10 +42,10 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
       m_predictions(predictions),
       m_refresh(std::move(refresh)),
       m_keys(new platform::KeyClaim(this)),
-      m_question(new QLabel(this)),
+      m_question(new LiveLabel(QStringLiteral("Frage"), LiveLabel::Reads::text, this)),
       m_optionBox(new QWidget(this)),
-      m_verdict(new QLabel(this)),
-      m_score(new QLabel(this)),
+      m_verdict(new LiveLabel(QStringLiteral("Antwort"), LiveLabel::Reads::text, this)),
+      m_score(new LiveLabel(QStringLiteral("Stand der Vorhersagen"), LiveLabel::Reads::text, this)),
       m_optionRow(new QWidget(parent)),
       m_predict(new QCheckBox(QStringLiteral("&Vorhersagen"), m_optionRow)),
       m_every(new QSpinBox(m_optionRow)),
@@ -53,10 +56,7 @@ QuestionPanel::QuestionPanel(Predictions &predictions, QWidget *owner,
     bold.setBold(true);
     m_question->setFont(bold);
     m_question->setWordWrap(true);
-    m_question->setAccessibleName(QStringLiteral("Frage"));
     m_verdict->setWordWrap(true);
-    m_verdict->setAccessibleName(QStringLiteral("Antwort"));
-    m_score->setAccessibleName(QStringLiteral("Stand der Vorhersagen"));
     buildOptionButtons();
     buildLayout();
     hide();
@@ -76,7 +76,11 @@ void QuestionPanel::buildOptionButtons()
         button->setCheckable(true);
         optionLayout->addWidget(button);
         button->setAccessibleName(QStringLiteral("Antwort %1").arg(i + 1));
-        connect(button, &QToolButton::clicked, this, [this, i] { m_predictions.answer(i); });
+        // A click ticks the option, and so does a screen reader's action on it.
+        connect(button, &QToolButton::toggled, this, [this, i](bool on) {
+            if (on && m_predictions.open())
+                m_predictions.answer(i);
+        });
         m_options.push_back(button);
     }
     optionLayout->addStretch(1);
@@ -126,7 +130,19 @@ void QuestionPanel::buildOptionRow()
     row->addStretch(1);
     connect(m_predict, &QCheckBox::toggled, this, [this](bool on) {
         m_predictions.setOn(on);
-        setVisible(on && (m_predictions.open() || m_predictions.result()));
+        // The panel and the options of a maze's question are there before the run, and stay
+        // between the questions, so that a question tells screen readers only what is new; with
+        // no question open the options answer nothing.
+        if (on && !m_predictions.open())
+            setOptions(Question {});
+        m_optionBox->setVisible(on);
+        // The window makes room before the panel shows, and takes it back after it hid: a
+        // panel shown first would grow the window past the screen, and that size would stay.
+        if (on)
+            emit roomWanted(roomNeeded());
+        setVisible(on);
+        if (!on)
+            emit roomWanted(0);
     });
     connect(m_every, &QSpinBox::valueChanged, this,
             [this](int steps) { m_predictions.setEvery(steps); });
@@ -141,6 +157,24 @@ void QuestionPanel::claimKeys(QWidget *owner, QWidget *parent)
     m_keys->onKey = [this](int key) { takeKey(key); };
     parent->installEventFilter(this);
     m_predictions.onChange = [this](Predictions::Change change) { changed(change); };
+}
+
+QLabel *QuestionPanel::verdictLine() const
+{
+    return m_verdict;
+}
+
+QLabel *QuestionPanel::scoreLine() const
+{
+    return m_score;
+}
+
+void QuestionPanel::setQuietly(QToolButton *button, const QString &name, const QString &description)
+{
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
+    if (button->accessibleDescription() != description)
+        button->setAccessibleDescription(description);
 }
 
 QuestionPanel::~QuestionPanel()
@@ -189,9 +223,13 @@ void QuestionPanel::changed(Predictions::Change change)
         hide();
         break;
     case Predictions::Change::runBegun:
+        // The panel stays while "Vorhersagen" is on: showing it anew would tell screen readers
+        // each of its lines once more.
         m_keys->setOn(false);
-        m_score->clear();
-        hide();
+        m_score->showText({});
+        m_question->showText({});
+        m_verdict->showText({});
+        setVisible(m_predict->isChecked());
         break;
     case Predictions::Change::runEnded:
         if (m_predictions.asked() > 0)
@@ -200,11 +238,9 @@ void QuestionPanel::changed(Predictions::Change change)
     }
 }
 
-void QuestionPanel::showQuestion()
+void QuestionPanel::setOptions(const Question &question)
 {
-    const Question &question = *m_predictions.open();
     const QStringList texts = optionTexts(question);
-    QStringList told;
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         QToolButton *button = m_options[i];
         const int option = int(i);
@@ -221,25 +257,47 @@ void QuestionPanel::showQuestion()
             button->setText(text);
         else
             button->setText(QString::number(i + 1));
-        button->setAccessibleName(text);
-        button->setEnabled(true);
+        // Each change is an event for screen readers, and the next question mostly has the
+        // same options: only what differs is set. Where the button's text says the option, it
+        // is the name too; the description names the digit alone, which every kind of question
+        // keeps (the box "Vorhersagen" tells of the first letters).
+        const bool textSays = none || question.kind != Question::queenColumn;
+        setQuietly(button, textSays ? QString() : text, QStringLiteral("Taste %1").arg(i + 1));
+        const QSignalBlocker quiet(button);
         button->setChecked(false);
-        const QChar letter = optionLetters(question)[int(i)];
-        button->setAccessibleDescription(
-            letter.isNull() ? QStringLiteral("Taste %1").arg(i + 1)
-                            : QStringLiteral("Taste %1 oder %2").arg(i + 1).arg(letter.toUpper()));
-        told << QStringLiteral("%1 %2").arg(i + 1).arg(text);
     }
-    m_question->setText(questionText(question));
-    m_question->setAccessibleName(m_question->text());
+}
+
+void QuestionPanel::showQuestion()
+{
+    const Question &question = *m_predictions.open();
+    setOptions(question);
+    QStringList told;
+    const QStringList texts = optionTexts(question);
+    for (int i = 0; i < texts.size(); ++i)
+        told << QStringLiteral("%1 %2").arg(i + 1).arg(texts[i]);
+    m_question->showText(questionText(question));
     // The last verdict, greyed, stays for a moment that a run without pauses would not give it.
-    m_verdict->setText(resultText());
-    m_verdict->setEnabled(false);
+    m_verdict->showText(resultText());
+    setGreyed(m_verdict, true);
     m_optionBox->show();
     show();
     m_keys->setOn(true);
     platform::announce(this,
                        m_question->text() + QLatin1Char(' ') + told.join(QStringLiteral(", ")));
+}
+
+void QuestionPanel::setGreyed(QLabel *label, bool greyed)
+{
+    // By its colour alone: disabling it would tell screen readers two changes each time.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText,
+                     QApplication::palette().color(greyed ? QPalette::Disabled : QPalette::Active,
+                                                   QPalette::WindowText));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText,
+                     QApplication::palette().color(greyed ? QPalette::Disabled : QPalette::Inactive,
+                                                   QPalette::WindowText));
+    label->setPalette(palette);
 }
 
 QString QuestionPanel::resultText() const
@@ -257,15 +315,17 @@ void QuestionPanel::showResult()
     // The options stay, the one given pressed, so that the verdict reads beside the question.
     const int given = m_predictions.result()->given;
     // Only the options shown: every change of a hidden one is still an event for screen readers.
+    // They stay enabled, as greying them and back would tell screen readers two changes an
+    // option; with no question open they answer nothing.
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         if (m_options[i]->isHidden())
             continue;
+        const QSignalBlocker quiet(m_options[i]);
         m_options[i]->setChecked(int(i) == given);
-        m_options[i]->setEnabled(false);
     }
-    m_verdict->setText(resultText());
-    m_verdict->setEnabled(true);
-    m_score->setText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
+    m_verdict->showText(resultText());
+    setGreyed(m_verdict, false);
+    m_score->showText(scoreText(m_predictions.answeredRight(), m_predictions.asked()));
     platform::announce(m_verdict, m_verdict->text());
 }
 

@@ -20,6 +20,8 @@ class KeyClaim;
 
 namespace runview {
 
+class LiveLabel;
+
 class QuestionPanel : public QWidget
 {
     Q_OBJECT
@@ -31,8 +33,8 @@ public:
     ~QuestionPanel() override;
 
     const std::vector<QToolButton *> &optionButtons() const { return m_options; }
-    QLabel *verdictLine() const { return m_verdict; }
-    QLabel *scoreLine() const { return m_score; }
+    QLabel *verdictLine() const;
+    QLabel *scoreLine() const;
 
     // The options row: "Vorhersagen", "alle … Schritte", "Programmtext verbergen".
     QCheckBox *predictBox() const { return m_predict; }
@@ -41,6 +43,10 @@ public:
     QWidget *optionRow() const { return m_optionRow; }
     // The height the panel takes in its window, shown or not yet.
     int roomNeeded() const;
+
+signals:
+    // The height the window is to make room for; 0 gives the room back.
+    void roomWanted(int height);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,19 +57,22 @@ private:
     void buildOptionRow();
     void claimKeys(QWidget *owner, QWidget *parent);
     void changed(Predictions::Change change);
+    void setOptions(const Question &question);
     void showQuestion();
+    static void setGreyed(QLabel *label, bool greyed);
     void showResult();
     QString resultText() const;
     void takeKey(int key);
+    static void setQuietly(QToolButton *button, const QString &name, const QString &description);
 
     Predictions &m_predictions;
     std::function<void()> m_refresh;
     platform::KeyClaim *m_keys;
-    QLabel *m_question;
+    LiveLabel *m_question;
     QWidget *m_optionBox;
     std::vector<QToolButton *> m_options;
-    QLabel *m_verdict;
-    QLabel *m_score;
+    LiveLabel *m_verdict;
+    LiveLabel *m_score;
     QWidget *m_optionRow;
     QCheckBox *m_predict;
     QSpinBox *m_every;

@@ -217,9 +217,7 @@ void RunView::open()
         window->addOption(m_questions->optionRow());
         window->addOption(m_questions->hideCodeBox(), 1);
         connect(m_questions->hideCodeBox(), &QCheckBox::toggled, window, &RunWindow::setCodeHidden);
-        connect(m_questions->predictBox(), &QCheckBox::toggled, window, [this, window](bool on) {
-            window->reserveRoom(on ? m_questions->roomNeeded() : 0);
-        });
+        connect(m_questions, &QuestionPanel::roomWanted, window, &RunWindow::reserveRoom);
         addBoardControls();
     }
     RunWindow *window = m_window.get();

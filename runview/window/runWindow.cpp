@@ -3,19 +3,23 @@
 
 #include "runview/window/runWindow.h"
 
+#include "platform/access/announcer.h"
 #include "platform/core/tick.h"
 #include "platform/desktop/placement.h"
+#include "platform/desktop/settledLayout.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
 #include "runview/tree/callTreePage.h"
 #include "runview/window/lineList.h"
+#include "runview/window/liveLabel.h"
 #include "runview/window/markerRow.h"
 #include "runview/window/programPage.h"
 #include "runview/window/timeline.h"
 #include "runview/window/windowLabels.h"
 #include "runview/wording/runWording.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +49,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
       m_model(model),
       m_lookBack(lookBack),
       m_title(makeHeading({}, this)),
-      m_phase(makeOpaqueLabel(this)),
+      m_phase(new LiveLabel(QStringLiteral("Stand"), LiveLabel::Reads::text, this)),
       m_tabs(new QTabWidget(this)),
       m_program(new ProgramPage(model, lookBack, m_tabs)),
       m_aboveTimeline(new QVBoxLayout),
@@ -61,16 +66,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     m_phase->setWordWrap(true);
-    m_phase->setAccessibleName(QStringLiteral("Stand"));
-    m_tabs->setDocumentMode(true);
-    // Screen readers name the pages' stack; the tabs name themselves.
-    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
-        pages->setAccessibleName(QStringLiteral("Ansichten"));
-    m_tabs->addTab(m_program, QStringLiteral("Programm"));
-    auto *callTree = new CallTreePage(model.callTree(), lookBack, m_tabs);
-    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
-    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
-    addTab(callTree, QStringLiteral("Aufrufbaum"));
+    buildTabs();
     // The row of options stays out of the way until a view puts a control into it.
     m_options->hide();
     auto *options = new QVBoxLayout(m_options);
@@ -94,6 +90,27 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
     m_program->filterKeys(this);
     m_step->installEventFilter(this);
     m_stepping->installEventFilter(this);
+}
+
+void RunWindow::buildTabs()
+{
+    m_tabs->setDocumentMode(true);
+    // Screen readers name the pages' stack; the tabs name themselves.
+    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
+        pages->setAccessibleName(QStringLiteral("Ansichten"));
+    m_tabs->addTab(m_program, QStringLiteral("Programm"));
+    auto *callTree = new CallTreePage(m_model.callTree(), m_lookBack, m_tabs);
+    connect(this, &RunWindow::refreshed, callTree, &CallTreePage::refresh);
+    connect(callTree, &CallTreePage::callChosen, m_timeline, &Timeline::moveTo);
+    addTab(callTree, QStringLiteral("Aufrufbaum"));
+    // A focused tab bar switches pages with the arrows, not the timeline; F6 goes to the tree.
+    m_tabs->tabBar()->installEventFilter(this);
+    auto *toTree = new QAction(QStringLiteral("Zum Aufrufbaum"), this);
+    platform::bindKeys(toTree, this, {QKeySequence(Qt::Key_F6)});
+    connect(toTree, &QAction::triggered, this, [this, callTree] {
+        m_tabs->setCurrentWidget(callTree);
+        callTree->focusTree();
+    });
 }
 
 QHBoxLayout *RunWindow::buildStepRow()
@@ -152,6 +169,9 @@ QList<platform::SheetBlock> RunWindow::sheetBlocks() const
 void RunWindow::reserveRoom(int height)
 {
     m_program->setGivesRoom(height > 0);
+    // The lists' smaller need counts at once: a panel shown before the layout learnt of it would
+    // grow the window to the old need.
+    platform::settleLayout(this);
     if (!isVisible()) {
         m_frameBeforeRoom.reset();
         return;
@@ -199,6 +219,7 @@ void RunWindow::refresh()
     if (m_builtFor != search || m_builtForOwnRun != ownRun)
         buildFor(search);
     showPhase();
+    tellExit();
     m_program->refresh();
     showStepping();
     m_timeline->refresh();
@@ -210,7 +231,7 @@ void RunWindow::stepRun()
     if (!m_model.waitingForStep())
         return;
     m_lookBack.toPresent();
-    m_model.step();
+    m_timeline->stepLive();
 }
 
 void RunWindow::buildFor(Search search)
@@ -238,7 +259,25 @@ void RunWindow::showPhase()
     }
     if (const std::size_t dropped = m_model.record().droppedSteps())
         text += QStringLiteral(" Die ersten %1 Schritte sind verworfen.").arg(dropped);
-    m_phase->setText(text);
+    m_phase->showText(text);
+}
+
+void RunWindow::tellExit()
+{
+    // Which exit, by the number the board gives it, and where: what a sighted student sees.
+    const RunState &state = m_model.state();
+    if (state.counters.stops < m_toldStops)
+        m_toldStops = 0;
+    if (state.phase != Phase::stop || state.counters.stops == m_toldStops
+        || state.search == Search::queens || state.calls.empty())
+        return;
+    m_toldStops = state.counters.stops;
+    const Cell exit = state.calls.back().cell;
+    platform::announce(m_phase,
+                       QStringLiteral("Ausgang %1 bei Zeile %2, Spalte %3")
+                           .arg(state.board.numberByPlace(exit.row, exit.col))
+                           .arg(exit.row)
+                           .arg(exit.col));
 }
 
 void RunWindow::showStepping()
@@ -251,6 +290,9 @@ void RunWindow::showStepping()
 void RunWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Not the tab bar, where the arrows switch the pages.
+    if (!focusWidget())
+        m_timeline->setFocus(Qt::OtherFocusReason);
     m_model.onChange = [this](RunModel::Change change) {
         if (change == RunModel::Change::pause)
             refreshSoon();
@@ -278,6 +320,14 @@ void RunWindow::hideEvent(QHideEvent *event)
 
 bool RunWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

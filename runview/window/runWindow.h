@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace runview {
 
 class LineList;
+class LiveLabel;
 class LookBack;
 class Timeline;
 
@@ -67,9 +68,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildTabs();
     QHBoxLayout *buildStepRow();
     void buildFor(Search search);
     void showPhase();
+    void tellExit();
     void showStepping();
     // A step of the run is given at the present: looking back ends first.
     void stepRun();
@@ -80,7 +83,7 @@ private:
     // The run of the student's own code that the page shows the lines of; 0 for the search's.
     std::uint32_t m_builtForOwnRun = 0;
     QLabel *m_title;
-    QLabel *m_phase;
+    LiveLabel *m_phase;
     QTabWidget *m_tabs;
     ProgramPage *m_program;
     QVBoxLayout *m_aboveTimeline;
@@ -90,6 +93,8 @@ private:
     QWidget *m_options;
     // The frame before room was reserved, to go back to.
     std::optional<QRect> m_frameBeforeRoom;
+    // The exits of this run told so far.
+    int m_toldStops = 0;
     // Paces the pauses; the stops and the rest are shown at once, whenever they come. The first
     // pause of a run is shown at once.
     RefreshThrottle m_refreshThrottle;

@@ -2,7 +2,10 @@
 #include "runview/window/timeline.h"
 
 #include "platform/access/announcer.h"
+#include "platform/access/quietChanges.h"
+#include "platform/core/tick.h"
 #include "platform/keys/windowKeys.h"
+#include "runview/window/liveLabel.h"
 #include "runview/wording/runWording.h"
 
 #include <QAction>
@@ -42,12 +45,15 @@ Timeline::Timeline(RunModel &model, LookBack &lookBack, QWidget *parent)
     : QWidget(parent),
       m_model(model),
       m_lookBack(lookBack),
-      m_label(new QLabel(this)),
+      m_label(new LiveLabel(QStringLiteral("Schritt"), LiveLabel::Reads::text, this)),
       m_slider(new QSlider(Qt::Horizontal, this))
 {
-    m_label->setAccessibleName(QStringLiteral("Schritt"));
     m_slider->setAccessibleName(QStringLiteral("Zeitleiste"));
     m_slider->setMinimumWidth(60);
+    // The window's keyboard starts on the slider, where the arrows move the timeline.
+    setFocusProxy(m_slider);
+    m_slider->setAccessibleDescription(
+        QStringLiteral("Bild auf, Bild ab: voriger, nächster Halt; F6: zum Aufrufbaum"));
     m_first = makeButton(QStringLiteral("Zum Anfang"), QStyle::SP_MediaSkipBackward,
                          QKeySequence(Qt::Key_Home));
     m_back = makeButton(QStringLiteral("Zurück"), QStyle::SP_MediaSeekBackward,
@@ -71,6 +77,8 @@ Timeline::Timeline(RunModel &model, LookBack &lookBack, QWidget *parent)
         if (std::size_t(value) != m_lookBack.shownStep())
             moveTo(std::size_t(value));
     });
+    m_sliderLater.setSingleShot(true);
+    connect(&m_sliderLater, &QTimer::timeout, this, &Timeline::showSlider);
     m_play.setSingleShot(true);
     connect(&m_play, &QTimer::timeout, this, &Timeline::playNext);
 
@@ -112,13 +120,9 @@ void Timeline::refresh()
     const std::size_t shown = m_lookBack.shownStep();
     const bool steps = record.hasSteps();
     showStepLabel(shown, record.lastStep());
-    {
-        const QSignalBlocker quiet(m_slider);
-        m_slider->setRange(int(steps ? record.firstStep() : 0), int(record.lastStep()));
-        m_slider->setValue(int(shown));
-        m_slider->setPageStep(std::max(1, int(record.lastStep() - record.droppedSteps()) / 10));
-    }
-    m_slider->setEnabled(steps);
+    // The slider stays enabled over an empty record: enabling it as a run begins would be two
+    // more changes for screen readers in its busiest second.
+    showSlider();
     const bool before = steps && shown > record.firstStep();
     m_first->setEnabled(before);
     m_back->setEnabled(before);
@@ -137,6 +141,37 @@ void Timeline::refresh()
     }
     m_previousStop->setEnabled(steps && record.stopBefore(shown) != 0);
     m_nextStop->setEnabled(steps && record.stopAfter(shown) != 0);
+    if (m_tellStep && record.lastStep() > m_tellStepAfter) {
+        m_tellStep = false;
+        platform::announce(m_label, stepLine());
+    }
+}
+
+void Timeline::showSlider()
+{
+    // Each move of the slider is an event for screen readers: a live run moves it at their pace,
+    // and the step line says the rest.
+    const bool live = m_model.running() && !m_lookBack.active()
+        && m_model.state().phase != Phase::stop && !m_model.waitingForStep();
+    // A slider with the keyboard would have each of its values spoken: it moves where the run
+    // waits.
+    if (live && m_slider->hasFocus())
+        return;
+    const std::int32_t since = platform::ticksSince(m_sliderShownAt);
+    // Its range and its value are two events.
+    constexpr std::int32_t interval = 2 * platform::quietIntervalMs;
+    if (live && since >= 0 && since < interval) {
+        if (!m_sliderLater.isActive())
+            m_sliderLater.start(interval - since);
+        return;
+    }
+    m_sliderLater.stop();
+    m_sliderShownAt = platform::tickCount();
+    const RunRecord &record = m_model.record();
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setRange(int(record.hasSteps() ? record.firstStep() : 0), int(record.lastStep()));
+    m_slider->setValue(int(m_lookBack.shownStep()));
+    m_slider->setPageStep(std::max(1, int(record.lastStep() - record.droppedSteps()) / 10));
 }
 
 void Timeline::showStepLabel(std::size_t shown, std::size_t last)
@@ -152,7 +187,7 @@ void Timeline::showStepLabel(std::size_t shown, std::size_t last)
             metrics.horizontalAdvance(QStringLiteral("Schritt %1 von %1").arg(widest)) + 4,
             metrics.height() + 2);
     }
-    m_label->setText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(last));
+    m_label->showText(QStringLiteral("Schritt %1 von %2").arg(shown).arg(last));
 }
 
 QString Timeline::stepLine() const
@@ -161,10 +196,14 @@ QString Timeline::stepLine() const
     if (!record.hasSteps())
         return QStringLiteral("Noch kein Schritt");
     const std::size_t shown = m_lookBack.shownStep();
-    return QStringLiteral("Schritt %1 von %2: %3")
-        .arg(shown)
-        .arg(record.lastStep())
-        .arg(stepText(m_lookBack.shown(), record.eventOf(shown)));
+    QString line = QStringLiteral("Schritt %1 von %2: %3")
+                       .arg(shown)
+                       .arg(record.lastStep())
+                       .arg(stepText(m_lookBack.shown(), record.eventOf(shown)));
+    // The tile walk's code takes the column first, Pfadkunde's the row: the order is said.
+    if (m_lookBack.shown().search == Search::tileWalk)
+        line += QStringLiteral(" (Spalte, Zeile)");
+    return line;
 }
 
 void Timeline::moveTo(std::size_t step)
@@ -181,10 +220,18 @@ void Timeline::back()
         moveTo(shown - 1);
 }
 
+void Timeline::stepLive()
+{
+    // The step is taken when the run reaches its next pause; it is told as a step back is.
+    m_tellStepAfter = m_model.record().lastStep();
+    m_tellStep = true;
+    m_model.step();
+}
+
 void Timeline::forward()
 {
     if (!m_lookBack.active()) {
-        m_model.step();
+        stepLive();
         return;
     }
     moveTo(m_lookBack.shownStep() + 1);
@@ -266,14 +313,25 @@ void Timeline::hideEvent(QHideEvent *event)
     m_toldHeld = false;
 }
 
+QString Timeline::presentText() const
+{
+    // What the run does now that the look back has ended.
+    if (m_model.state().phase == Phase::stop)
+        return QStringLiteral(". Gegenwart, der Lauf wartet am Tor.");
+    if (m_model.waitingForStep())
+        return QStringLiteral(". Gegenwart, der Lauf wartet im Einzelschritt.");
+    if (!m_model.running())
+        return QStringLiteral(". Gegenwart, der Lauf ist zu Ende.");
+    return QStringLiteral(". Gegenwart, der Lauf geht weiter.");
+}
+
 void Timeline::shown(bool tell)
 {
     // Whether the run waits for the user is told once, as it begins and as it ends.
     const bool held = m_lookBack.active() && m_model.running();
     QString line = stepLine();
     if (held != m_toldHeld)
-        line += held ? QStringLiteral(". Rückblick, der Lauf wartet.")
-                     : QStringLiteral(". Gegenwart, der Lauf geht weiter.");
+        line += held ? QStringLiteral(". Rückblick, der Lauf wartet.") : presentText();
     m_toldHeld = held;
     emit moved();
     refresh();

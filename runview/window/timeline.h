@@ -8,14 +8,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
-class QLabel;
 class QSlider;
 class QToolButton;
 
 namespace runview {
+
+class LiveLabel;
 
 class Timeline : public QWidget
 {
@@ -37,6 +39,8 @@ public:
     void previousStop();
     void nextStop();
     void playOrHold();
+    // A step of the live run, told once it is taken.
+    void stepLive();
     bool playing() const { return m_playing; }
     void stopReplay() { stopPlaying(); }
 
@@ -54,6 +58,8 @@ private:
     QToolButton *makeButton(const QString &name, int icon, const QKeySequence &key);
     QAction *makeStopAction(const QString &name, const QKeySequence &key);
     void shown(bool tell);
+    QString presentText() const;
+    void showSlider();
     void showStepLabel(std::size_t shown, std::size_t last);
     void playNext();
     void stopPlaying();
@@ -62,11 +68,15 @@ private:
     LookBack &m_lookBack;
     std::function<std::int32_t()> m_replayPause;
     QTimer m_play;
+    QTimer m_sliderLater;
+    std::uint32_t m_sliderShownAt = 0;
     bool m_playing = false;
     bool m_playShown = false;
     bool m_toldHeld = false;
+    bool m_tellStep = false;
+    std::size_t m_tellStepAfter = 0;
     int m_labelDigits = 0;
-    QLabel *m_label;
+    LiveLabel *m_label;
     QSlider *m_slider;
     QToolButton *m_first;
     QToolButton *m_back;

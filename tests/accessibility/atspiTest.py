@@ -87,7 +87,10 @@ def read_cells():
 
 def exit_announced():
     # The run waits at the gate, so the events come in while the names still hold.
-    return ("message line", EXIT_MESSAGE) in events and ("cell 11,20", "Spur") in events
+    # The cells are told at a listener's pace, the latest first, so the first cell of the trail
+    # comes last.
+    return ("message line", EXIT_MESSAGE) in events and all(
+        (cell, "Spur") in events for cell in ("cell 11,20", "cell 6,8"))
 
 
 F2 = 0xFFBF  # the key's X keysym

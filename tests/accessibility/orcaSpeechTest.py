@@ -32,6 +32,10 @@ ABOUT_TEXTS = ["TORVELIN", "Version 1.0", "Demonstrationsprogramm zu Tutorial",
 HELP_TITLE = "Pfadkunde – das Programm im Überblick"
 QUESTION = "Welches Feld markiert die Suche als Nächstes?"
 QUESTION_OPTIONS = "1 rechts, 2 unten, 3 links, 4 oben, 5 keines – sie geht zurück"
+# The exits of the maze in the order the search reaches them, by the numbers the board gives them.
+MAZE_EXITS = ["Ausgang 4 bei Zeile 12, Spalte 20", "Ausgang 3 bei Zeile 12, Spalte 5",
+              "Ausgang 2 bei Zeile 7, Spalte 1", "Ausgang 1 bei Zeile 1, Spalte 6"]
+WHOLE_RUN_EVERY = 25
 VERDICT = ("Richtig. rechts ist frei, und die Suche versucht rechts zuerst, also geht es nach "
            "rechts")
 
@@ -217,7 +221,7 @@ class Program:
                 return app
         return None
 
-    def find(self, role, name=None, showing=True, contains=None):
+    def find(self, role, name=None, showing=True, contains=None, description=None):
         app = self.app()
         if app is None:
             return None
@@ -229,6 +233,8 @@ class Program:
                 if name is not None and shown.strip() != name.strip():
                     continue
                 if contains is not None and contains not in shown:
+                    continue
+                if description is not None and node.description != description:
                     continue
                 if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
                     continue
@@ -306,12 +312,85 @@ def run_pfadkunde_predictions(orca, folder):
                              "object:state-changed:checked [check box | Vorhersagen]", handled)
         mark = orca.mark()
         press(until(lambda: program.find("push button", "Start"), "the start button"))
-        option = until(lambda: program.find(None, "rechts"), "the question's options")
+        option = until(lambda: program.find(None, "1 rechts"), "the question's options")
         orca.wait_for([QUESTION, QUESTION_OPTIONS], mark, "the question", lambda: showing(option))
         orca.wait_until_idle("the question")
         mark = orca.mark()
         xdotool("key", "1")
         orca.wait_for([VERDICT], mark, "the verdict")
+    finally:
+        program.stop()
+
+
+def run_pfadkunde_whole_run_with_predictions(orca, folder):
+    # A whole maze run at the program's own pause with "Vorhersagen" on and the tree of calls on
+    # view, as a blind student has it: every question, every verdict and every exit (the main
+    # window's message and the exit told in "Ablauf") comes out of Orca's speech, each after the
+    # one before. A question is answered by its digit once Orca has said it, and the gate is
+    # opened once the exit has been said.
+    program = Program("Pfadkunde", folder, "./Pfadkunde")
+    try:
+        press(until(lambda: program.find("push button", "OK"), "the About box"))
+        until(lambda: program.find("label", "Ein Demonstrationsprogramm"), "the title screen")
+        press(until(lambda: program.find("menu item", "(1) Wege aus dem Torvelin", showing=False),
+                    "the maze's menu item"))
+        until(lambda: program.find("slider", "Pausenzeit"), "the pause slider")
+        message_line = until(lambda: program.find("status bar", "Meldungszeile"),
+                             "the message line")
+        gate = until(lambda: program.find("push button", "Weiter", showing=False), "the gate")
+        xdotool("key", "F2")
+        every = until(lambda: program.find("spin button", "alle … Schritte"), "alle … Schritte")
+        every.queryValue().currentValue = float(WHOLE_RUN_EVERY)
+        press(until(lambda: program.find("check box", "Vorhersagen"), "the box Vorhersagen"))
+        question = until(lambda: program.find("label", contains="", description="Frage"),
+                         "the question line")
+        first = until(lambda: program.find("check box", "1 rechts"), "the first option")
+        options = first.parent
+        handled = orca.handled_mark()
+        press(until(lambda: program.find("page tab", "Aufrufbaum"), "the tab Aufrufbaum"))
+        orca.wait_until_idle("Ablauf with Vorhersagen and Aufrufbaum",
+                             "object:state-changed:selected", handled)
+
+        def open_question():
+            if not question.name.strip():
+                return False
+            return not any(options.getChildAtIndex(i).getState().contains(pyatspi.STATE_CHECKED)
+                           for i in range(options.childCount))
+
+        heard = {"questions": 0, "verdicts": 0, "exits": 0}
+        # An exit's question comes while its gate waits: the exits are heard in their order, the
+        # questions and verdicts in theirs.
+        mark = exit_mark = orca.mark()
+        press(until(lambda: program.find("push button", "Start"), "the start button"))
+        while True:
+            at_gate = lambda: showing(gate) and message_line.name == EXIT_MESSAGE
+            state = until(lambda: ("question" if open_question() else
+                                   "gate" if at_gate() else
+                                   "end" if message_line.name == END_MESSAGE else None),
+                          "the next question, exit or end", timeout=90)
+            if state == "end":
+                break
+            if state == "question":
+                asked = question.name
+                orca.wait_for([asked], mark, f"question {heard['questions'] + 1}", open_question)
+                heard["questions"] += 1
+                mark = orca.mark()
+                xdotool("key", "1")
+                verdict = until(lambda: program.find("label", contains=". ", description="Antwort")
+                                if not open_question() else None, "the verdict")
+                orca.wait_for([verdict.name], mark, f"verdict {heard['verdicts'] + 1}")
+                heard["verdicts"] += 1
+                mark = orca.mark()
+                continue
+            place = MAZE_EXITS[heard["exits"]]
+            orca.wait_for([EXIT_MESSAGE, place], exit_mark, f"exit {heard['exits'] + 1}", at_gate)
+            heard["exits"] += 1
+            mark = exit_mark = orca.mark()
+            press(gate)
+        orca.wait_for([END_MESSAGE], mark, "the end of the run with Vorhersagen")
+        if heard["exits"] != 4 or heard["questions"] < 4 or heard["verdicts"] != heard["questions"]:
+            failures.append(f"the whole run with Vorhersagen told {heard}")
+        note("whole run with Vorhersagen:", heard)
     finally:
         program.stop()
 
@@ -335,15 +414,16 @@ def run_pfadkunde_look_back(orca, folder):
         until(lambda: program.find("push button", "Zurück", showing=False), "the timeline")
         press(until(lambda: program.find("push button", "Start"), "the start button"))
         until(lambda: showing(gate) and message_line.name == EXIT_MESSAGE, "the first exit")
-        # The user clicks into "Ablauf", whose keys move the timeline.
-        click(until(lambda: program.find("label", "Schritt"), "the step line"))
+        # The user clicks into the code of "Ablauf", where the arrows move the timeline (on its
+        # tab bar they switch the pages).
+        click(until(lambda: program.find("list", "Programmtext"), "the code"))
         mark = orca.mark()
         xdotool("key", "Left")
         orca.wait_for(["Schritt", "von", "versucht", "Rückblick, der Lauf wartet."], mark,
                       "a step back held the run")
         mark = orca.mark()
         xdotool("key", "End")
-        orca.wait_for(["Gegenwart, der Lauf geht weiter."], mark, "the present again")
+        orca.wait_for(["Gegenwart, der Lauf wartet am Tor."], mark, "the present again")
     finally:
         program.stop()
 
@@ -537,6 +617,7 @@ def main():
             run_pfadkunde(orca, folder)
             run_pfadkunde_predictions(orca, folder)
             run_pfadkunde_look_back(orca, folder)
+            run_pfadkunde_whole_run_with_predictions(orca, folder)
         else:
             run_kachelgang(orca, folder)
             run_kachelgang_broken_tile(orca, folder)

@@ -244,7 +244,7 @@ TEST_F(WalkView, TheTreeOfCallsHas469CallsAndShowsTheExitAtTheStop)
     ASSERT_NE(page, nullptr);
     shownView::ShownNode atExit;
     walk([&] { atExit = shownView::shownNode(page); });
-    EXPECT_EQ(atExit.text, QStringLiteral("Suche(19, 6): Ausgang 1"));
+    EXPECT_EQ(atExit.text, QStringLiteral("Suche(19, 6): Ausgang 1, als erster erreicht"));
     EXPECT_TRUE(atExit.pathOpen);
     ASSERT_TRUE(shownView::showsRunEnded(view()));
     const QStringList lines = shownView::treeLines(page);

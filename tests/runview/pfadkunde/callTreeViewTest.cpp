@@ -21,10 +21,11 @@ QString outcomeOf(const QString &line)
     return line.section(QStringLiteral(": "), 1);
 }
 
-// How many nodes found each kind of outcome; the numbers of exits and solutions count as one.
+// How many nodes found each kind of outcome; the numbers of exits and solutions count as one, and
+// so does the order in which an exit was reached.
 std::map<QString, int> outcomeCounts(const QStringList &lines)
 {
-    static const QRegularExpression number(QStringLiteral("\\d+"));
+    static const QRegularExpression number(QStringLiteral("\\d+(, als \\w+ erreicht)?"));
     std::map<QString, int> counts;
     for (const QString &line : lines)
         ++counts[outcomeOf(line).replace(number, QStringLiteral("#"))];
@@ -49,7 +50,9 @@ protected:
 
 TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsGate)
 {
+    // In the order reached; the board numbers them by place, row after row.
     const BoardCell exits[] = {{12, 20}, {12, 5}, {7, 1}, {1, 6}};
+    const char *const orders[] = {"erster", "zweiter", "dritter", "vierter"};
     window->HM11Click(window.get());
     runview::CallTreePage *page = openTreePage();
     ASSERT_NE(page, nullptr);
@@ -58,13 +61,15 @@ TEST_F(CallTreeView, TheMazeHas433CallsWithTheirOutcomesAndEachExitIsShownAtItsG
         ASSERT_LT(stops, 4);
         const shownView::ShownNode shown = shownView::shownNode(page);
         EXPECT_EQ(shown.text,
-                  QStringLiteral("Suche(%1, %2): Ausgang %3")
+                  QStringLiteral("Suche(%1, %2): Ausgang %3, als %4 erreicht")
                       .arg(exits[stops].row)
                       .arg(exits[stops].col)
-                      .arg(stops + 1));
+                      .arg(4 - stops)
+                      .arg(QString::fromUtf8(orders[stops])));
         EXPECT_TRUE(shown.pathOpen) << "exit " << stops + 1;
-        const QModelIndex current = shownView::treeView(page)->currentIndex();
-        EXPECT_EQ(shownView::shape(page)->shownCall(), shownView::model(page)->nodeOf(current));
+        const QModelIndex selected
+            = shownView::treeView(page)->selectionModel()->selectedIndexes().value(0);
+        EXPECT_EQ(shownView::shape(page)->shownCall(), shownView::model(page)->nodeOf(selected));
         ++stops;
     });
     EXPECT_EQ(stops, 4);
@@ -174,7 +179,8 @@ TEST_F(CallTreeView, ACallChosenInTheDrawingOrInTheTreeMovesTheTimelineToWhereIt
                       shownView::shape(page)->markAt(secondExit).toPoint());
     EXPECT_TRUE(lookBack.active());
     EXPECT_EQ(lookBack.shownStep(), std::size_t(tree.node(secondExit).beginStep));
-    EXPECT_EQ(shownView::shownNode(page).text, QStringLiteral("Suche(12, 5): Ausgang 2"));
+    EXPECT_EQ(shownView::shownNode(page).text,
+              QStringLiteral("Suche(12, 5): Ausgang 3, als zweiter erreicht"));
     EXPECT_EQ(shownView::shape(page)->shownCall(), secondExit);
 
     // From the keyboard the arrows walk the tree: up to the exit's caller, then down again.

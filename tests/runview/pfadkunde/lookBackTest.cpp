@@ -188,7 +188,7 @@ TEST_F(MazeLookBack, ScreenReadersHearThatTheRunWaitsAndClosingTheWindowLetsItGo
     EXPECT_TRUE(heard[0].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
         << heard[0].toStdString();
     EXPECT_FALSE(heard[1].contains(QStringLiteral("Lauf"))) << heard[1].toStdString();
-    EXPECT_TRUE(heard[2].endsWith(QStringLiteral(". Gegenwart, der Lauf geht weiter.")));
+    EXPECT_TRUE(heard[2].endsWith(QStringLiteral(". Gegenwart, der Lauf wartet am Tor.")));
     EXPECT_TRUE(heard[3].startsWith(QStringLiteral("Schritt 1 von "))) << heard[3].toStdString();
     EXPECT_TRUE(heard[3].endsWith(QStringLiteral(". Rückblick, der Lauf wartet.")))
         << heard[3].toStdString();
