@@ -5,8 +5,6 @@
 
 #include "platform/access/announcer.h"
 #include "platform/core/tick.h"
-#include "platform/desktop/placement.h"
-#include "platform/desktop/settledLayout.h"
 #include "platform/keys/windowKeys.h"
 #include "runview/model/callTree.h"
 #include "runview/model/lookBack.h"
@@ -26,14 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <utility>
 
 namespace runview {
 
@@ -57,6 +51,7 @@ RunWindow::RunWindow(RunModel &model, LookBack &lookBack)
       m_stepping(new QCheckBox(QStringLiteral("&Einzelschritt"), this)),
       m_step(new QPushButton(QStringLiteral("&Nächster Schritt"), this)),
       m_options(new QWidget(this)),
+      m_room(this, m_program),
       m_refreshThrottle(refreshIntervalMs, [this] { refresh(); })
 {
     setWindowTitle(QStringLiteral("Ablauf"));
@@ -168,31 +163,7 @@ QList<platform::SheetBlock> RunWindow::sheetBlocks() const
 
 void RunWindow::reserveRoom(int height)
 {
-    m_program->setGivesRoom(height > 0);
-    // The lists' smaller need counts at once: a panel shown before the layout learnt of it would
-    // grow the window to the old need.
-    platform::settleLayout(this);
-    if (!isVisible()) {
-        m_frameBeforeRoom.reset();
-        return;
-    }
-    const QRect frame = platform::frameOf(this);
-    if (height <= 0) {
-        if (m_frameBeforeRoom) {
-            const QRect before = *std::exchange(m_frameBeforeRoom, std::nullopt);
-            platform::placeFrame(this,
-                                 QRect(frame.left(), before.top(), frame.width(), before.height()));
-        }
-        return;
-    }
-    if (m_frameBeforeRoom)
-        return;
-    m_frameBeforeRoom = frame;
-    const QRect area = screen()->availableGeometry();
-    const int grown = std::min(frame.height() + height, area.height());
-    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - grown);
-    if (grown != frame.height() || top != frame.top())
-        platform::placeFrame(this, QRect(frame.left(), top, frame.width(), grown));
+    m_room.reserve(height);
 }
 
 RunWindow::~RunWindow()
@@ -243,6 +214,7 @@ void RunWindow::buildFor(Search search)
     // The queens run makes no pauses, so there is nothing to step.
     m_stepping->setVisible(search != Search::queens);
     m_step->setVisible(search != Search::queens);
+    m_room.fitOnScreen();
 }
 
 void RunWindow::showPhase()

@@ -4,6 +4,7 @@
 #include "runview/model/runModel.h"
 #include "runview/window/programPage.h"
 #include "runview/window/refreshThrottle.h"
+#include "runview/window/windowRoom.h"
 
 #include <QRect>
 #include <QWidget>
@@ -91,8 +92,7 @@ private:
     QCheckBox *m_stepping;
     QPushButton *m_step;
     QWidget *m_options;
-    // The frame before room was reserved, to go back to.
-    std::optional<QRect> m_frameBeforeRoom;
+    WindowRoom m_room;
     // The exits of this run told so far.
     int m_toldStops = 0;
     // Paces the pauses; the stops and the rest are shown at once, whenever they come. The first

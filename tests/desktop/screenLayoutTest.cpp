@@ -57,12 +57,14 @@ public:
     bool isUp() const { return m_up; }
     XSession &session() { return m_session; }
 
-    // With `environment`, e.g. a folder of settings of its own.
-    std::unique_ptr<RunningProgram> start(const char *program, const QStringList &environment = {})
+    // With `environment`, e.g. a folder of settings of its own, and `arguments` on its command
+    // line.
+    std::unique_ptr<RunningProgram> start(const char *program, const QStringList &environment = {},
+                                          const QStringList &arguments = {})
     {
-        return std::make_unique<RunningProgram>(
-            QStringLiteral(TORVELIN_RUN_DIR "/") + QLatin1String(program), m_session.displayName(),
-            QStringList(), environment);
+        return std::make_unique<RunningProgram>(QStringLiteral(TORVELIN_RUN_DIR "/")
+                                                    + QLatin1String(program),
+                                                m_session.displayName(), arguments, environment);
     }
 
     XWindow window(const RunningProgram &program, const QString &title)
@@ -333,6 +335,35 @@ TEST(ScreenLayout, TheQuestionsTakeRoomOnTheScreenAndGiveItBack)
             desktop.session().chord({XK_Alt_L, XK_v});
             EXPECT_EQ(desktop.settledFrame(ablauf), before) << "the room not given back";
         }
+    }
+}
+
+// As found: a student's file has more lines than the search's code, and at 1280 x 720 "Ablauf"
+// grew past the screen's bottom as its run began, its last row of options cut off.
+TEST(ScreenLayout, AStudentsLongerFileKeepsAblaufOnTheScreen)
+{
+    for (const Screen &screen : {screens[0], screens[1], screens[2]}) {
+        SCOPED_TRACE(screen.name);
+        Desktop desktop(screen);
+        if (!desktop.isUp())
+            GTEST_SKIP() << "Xvfb or openbox is missing";
+        const auto program
+            = desktop.start("pfadkunde/Pfadkunde", {}, {QStringLiteral("Suchen/musterloesung.py")});
+        const XWindow main = desktop.window(*program, captions::pfadkunde);
+        ASSERT_NE(main, 0u);
+        const XWindow about = desktop.window(*program, QStringLiteral(" "));
+        desktop.settledFrame(about);
+        desktop.press(XK_Return);
+        ASSERT_TRUE(desktop.session().waitForUnmap(about));
+        desktop.settledFrame(main);
+        desktop.press(XK_F2);
+        const XWindow ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
+        ASSERT_NE(ablauf, 0u);
+        desktop.settledFrame(ablauf);
+        desktop.press(XK_F5);
+        // The run is well under way, with the student's lines on the page "Programm".
+        sleepMs(2000);
+        expectSideBySide(desktop, {{"board", main}, {"Ablauf", ablauf}});
     }
 }
 
