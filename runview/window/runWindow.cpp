@@ -224,7 +224,8 @@ void RunWindow::showPhase()
         text = phaseText(m_model.state(), m_model.waitingForStep());
     else {
         const QString past
-            = pastPhaseText(m_lookBack.shown(), m_model.record().eventOf(m_lookBack.shownStep()));
+            = pastPhaseText(m_lookBack.shown(), m_model.record().eventOf(m_lookBack.shownStep()),
+                            [this](const OpenCall &call) { return m_model.ownCallText(call); });
         text = m_model.running()
             ? QStringLiteral("Rückblick, der Lauf wartet bis »Zur Gegenwart«: ") + past
             : QStringLiteral("Rückblick: ") + past;

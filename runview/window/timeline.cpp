@@ -196,10 +196,12 @@ QString Timeline::stepLine() const
     if (!record.hasSteps())
         return QStringLiteral("Noch kein Schritt");
     const std::size_t shown = m_lookBack.shownStep();
-    QString line = QStringLiteral("Schritt %1 von %2: %3")
-                       .arg(shown)
-                       .arg(record.lastStep())
-                       .arg(stepText(m_lookBack.shown(), record.eventOf(shown)));
+    QString line
+        = QStringLiteral("Schritt %1 von %2: %3")
+              .arg(shown)
+              .arg(record.lastStep())
+              .arg(stepText(m_lookBack.shown(), record.eventOf(shown),
+                            [this](const OpenCall &call) { return m_model.ownCallText(call); }));
     // The tile walk's code takes the column first, Pfadkunde's the row: the order is said.
     if (m_lookBack.shown().search == Search::tileWalk)
         line += QStringLiteral(" (Spalte, Zeile)");

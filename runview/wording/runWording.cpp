@@ -99,43 +99,51 @@ QString phaseText(const RunState &state, bool waitingForStep)
     return {};
 }
 
-QString pastPhaseText(const RunState &state, const Event &step)
+QString pastPhaseText(const RunState &state, const Event &step, const OwnCallNames &own)
 {
     if (state.phase == Phase::running) {
-        const QString did = stepText(state, step);
+        const QString did = stepText(state, step, own);
         if (!did.isEmpty())
             return did + QLatin1Char('.');
     }
     return phaseText(state, false);
 }
 
-QString stepText(const RunState &state, const Event &step)
+QString stepText(const RunState &state, const Event &step, const OwnCallNames &own)
 {
     const auto &calls = state.calls;
+    // The innermost open call at `cell` by the name its code gives it.
+    const auto nameAt = [&](Cell cell) {
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+            if (call->cell == cell) {
+                const std::string *text = own ? own(*call) : nullptr;
+                return text ? QString::fromStdString(*text) : callName(state.search, cell);
+            }
+        }
+        return callName(state.search, cell);
+    };
     switch (step.kind) {
     case Event::call:
         if (calls.size() < 2)
-            return callName(state.search, step.where()) + QStringLiteral(" beginnt");
+            return nameAt(step.where()) + QStringLiteral(" beginnt");
         if (state.search == Search::queens) {
             const Cell caller = calls[calls.size() - 2].cell;
-            return callName(state.search, caller)
+            return nameAt(caller)
                 + QStringLiteral(": Dame in Spalte %1, weiter mit ")
                       .arg(state.queens.columnOf(caller.row))
-                + callName(state.search, step.where());
+                + nameAt(step.where());
         }
-        return callName(state.search, calls[calls.size() - 2].cell) + QStringLiteral(" versucht ")
+        return nameAt(calls[calls.size() - 2].cell) + QStringLiteral(" versucht ")
             + directionWord(calls[calls.size() - 2].trying);
-    case Event::tried: {
-        const QString name = callName(state.search, step.where());
-        return name
+    case Event::tried:
+        return nameAt(step.where())
             + (step.value ? QStringLiteral(": Spalte %1 bedroht")
                           : QStringLiteral(": Spalte %1 frei"))
                   .arg(step.col);
-    }
     case Event::pause:
         if (calls.empty())
             return QStringLiteral("Pause am Schluss");
-        return callName(state.search, calls.back().cell)
+        return nameAt(calls.back().cell)
             + (calls.back().marked ? QStringLiteral(" markiert, Pause")
                                    : QStringLiteral(" wieder frei, Pause"));
     case Event::beginStop:
@@ -143,7 +151,7 @@ QString stepText(const RunState &state, const Event &step)
             return QStringLiteral("Lösung %1").arg(state.counters.stops);
         return calls.empty()
             ? QStringLiteral("Ausgang erreicht")
-            : callName(state.search, calls.back().cell) + QStringLiteral(" erreicht einen Ausgang");
+            : nameAt(calls.back().cell) + QStringLiteral(" erreicht einen Ausgang");
     case Event::end:
         return QStringLiteral("Lauf beendet");
     default:

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 namespace runview {
@@ -27,13 +28,16 @@ QString callText(const RunState &state, std::size_t index, const std::string *ow
 // Where the run stands: "Pause nach dem Markieren", "Halt am Ausgang: wartet am Tor".
 QString phaseText(const RunState &state, bool waitingForStep);
 
+// How the student's own code wrote an open call ("suche(6, 8)"), or nullptr for the search's name.
+using OwnCallNames = std::function<const std::string *(const OpenCall &call)>;
+
 // Where the run stood at a step of the past, `step` being that step: what the step did while the
 // run worked ("Suche(5, 9) versucht links."), else as phaseText says.
-QString pastPhaseText(const RunState &state, const Event &step);
+QString pastPhaseText(const RunState &state, const Event &step, const OwnCallNames &own = {});
 
 // What a step of the record did, as screen readers speak it after "Schritt k von n: ":
 // "Suche(5, 9) versucht links", "Versuche(2): Spalte 3 bedroht". `state` is the state just
-// after the step.
-QString stepText(const RunState &state, const Event &step);
+// after the step; `own` names the calls of a student's code as it wrote them.
+QString stepText(const RunState &state, const Event &step, const OwnCallNames &own = {});
 
 } // namespace runview

@@ -82,3 +82,22 @@ TEST_F(OwnSearchView, TheProgramPageAndTheTreeFollowTheStudentsCode)
     EXPECT_EQ(lines.front(), QStringLiteral("suche(6, 8): 4 Ausgänge darunter"));
     EXPECT_EQ(lines[1], QStringLiteral("  suche(6, 9): Sackgasse"));
 }
+
+// A step of the past is told with the student's names too, on the timeline and in the phase line.
+TEST_F(OwnSearchView, StepsOfThePastNameTheCallsAsTheCodeWroteThem)
+{
+    ASSERT_NO_FATAL_FAILURE(openView());
+    runOpeningGates([] {});
+    const runview::RunRecord &record = window->Ablauf->model().record();
+    std::size_t call = 2;
+    while (record.eventOf(call).kind != runview::Event::call)
+        ++call;
+    view()->timeline()->moveTo(call);
+    const QString line = view()->timeline()->stepLine();
+    EXPECT_EQ(line,
+              QStringLiteral("Schritt %1 von %2: suche(6, 8) versucht rechts")
+                  .arg(call)
+                  .arg(record.lastStep()));
+    const QString phase = shownView::phaseLine(view())->text();
+    EXPECT_TRUE(phase.startsWith(QStringLiteral("Rückblick: suche("))) << phase.toStdString();
+}
