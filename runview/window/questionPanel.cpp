@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -144,6 +145,7 @@ void QuestionPanel::buildOptionRow()
         if (!on)
             emit roomWanted(0);
     });
+    m_predict->installEventFilter(this);
     connect(m_every, &QSpinBox::valueChanged, this,
             [this](int steps) { m_predictions.setEvery(steps); });
 }
@@ -184,6 +186,14 @@ QuestionPanel::~QuestionPanel()
 
 bool QuestionPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Its access key ticks the box at once: Qt's animated click comes 100 ms later, after an F5
+    // typed right behind it has started a run without questions.
+    if (watched == m_predict && event->type() == QEvent::Shortcut
+        && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        m_predict->setFocus(Qt::ShortcutFocusReason);
+        m_predict->click();
+        return true;
+    }
     // A closed window asks nothing: no one could answer, so the questions go off.
     if (watched == parentWidget() && event->type() == QEvent::Hide)
         m_predict->setChecked(false);

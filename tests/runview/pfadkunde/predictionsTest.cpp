@@ -252,6 +252,23 @@ TEST_F(Predictions, TheQueensReasonNamesTheTakenColumnAndTheDiagonal)
                              "Diagonale einer Dame, also Spalte 3, die erste freie."));
 }
 
+// As found: Alt+V and F5 typed within 100 ms started the run without questions, because the box
+// was ticked by Qt's animated click only after the run had begun.
+TEST_F(Predictions, AltVTicksTheBoxAtOnceSoThatF5RightBehindItAsks)
+{
+    TestClock clock;
+    window->HM11Click(window.get());
+    openView();
+    view()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view()->isActiveWindow(); }));
+    userActions::typeKey(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(panel()->predictBox()->isChecked());
+    EXPECT_TRUE(window->Ablauf->predictions().on());
+    EXPECT_EQ(QApplication::focusWidget(), panel()->predictBox());
+    userActions::typeKey(Qt::Key_V, Qt::AltModifier);
+    EXPECT_FALSE(panel()->predictBox()->isChecked());
+}
+
 TEST_F(Predictions, ClosingTheWindowMidQuestionAnswersNothingAndTurnsThemOff)
 {
     TestClock clock;
