@@ -2,10 +2,13 @@
 // "Schließen" once the walk is over.
 #include "tests/support/kachelgang/kachelgangFixture.h"
 
+#include "platform/controls/bitButton.h"
+#include "platform/controls/label.h"
 #include "tests/support/testClock.h"
 #include "tests/support/userActions.h"
 
 #include <QApplication>
+#include <QTest>
 
 TEST_F(KachelgangWindow, TheKeyboardGoesToWeiterAtTheExitAndToSchliessenAtTheEnd)
 {
