@@ -377,6 +377,29 @@ pictures_on_main_screen() {
     shot "$ablauf" ablauf-aufrufbaum-labyrinth 1
     end_program
 
+    # A student's own search: the model solution from the command line, the run waiting at the
+    # second exit at pause 0, "Ablauf" on the page "Programm" (where a run of the student's code
+    # begins) with the student's line being run; then on its tab "Eigene Suche", the last.
+    pid=$(start pfadkunde Pfadkunde Suchen/musterloesung.py)
+    main=$(window_of "$pid" Tutorial)
+    close_about "$pid"
+    sleep 0.5
+    open_ablauf
+    sleep 0.5
+    xdotool windowactivate --sync "$main"
+    pfadkunde_click "$main" 260 458
+    xdotool key End Home
+    pfadkunde_click "$main" 52 463
+    until_gate "$main"
+    xdotool key space
+    until_gate_gone "$main"
+    until_gate "$main"
+    both "$main" "$ablauf" eigene-suche-ausgang
+    xdotool windowactivate --sync "$ablauf"
+    xdotool key ctrl+shift+Tab
+    shot "$ablauf" eigene-suche-tab 1
+    end_program
+
     # The same page at the seventh solution of the eight queens.
     pfadkunde_with 2
     pick_eight_queens

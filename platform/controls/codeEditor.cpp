@@ -147,6 +147,22 @@ void CodeEditor::paintLineNumbers(QPaintEvent *event)
     }
 }
 
+bool CodeEditor::event(QEvent *event)
+{
+    // Ctrl+Tab is the editor's own, also where the window binds it to switch its pages.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers
+            = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && modifiers == Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers

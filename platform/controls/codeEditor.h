@@ -32,6 +32,7 @@ public:
     void paintLineNumbers(QPaintEvent *event);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -106,6 +106,21 @@ void RunWindow::buildTabs()
         m_tabs->setCurrentWidget(callTree);
         callTree->focusTree();
     });
+    // The tab widget switches its pages only while the keyboard is inside it; the window starts
+    // on the timeline, so the pages' keys work anywhere in the window.
+    const auto pageKey = [this](const QString &text, int step, const QList<QKeySequence> &keys) {
+        auto *action = new QAction(text, this);
+        platform::bindKeys(action, this, keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    pageKey(QStringLiteral("Nächste Seite"), 1,
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    pageKey(QStringLiteral("Vorige Seite"), -1,
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
 }
 
 QHBoxLayout *RunWindow::buildStepRow()

@@ -127,6 +127,27 @@ TEST_F(PfadkundeWindow, TheKeysReachTheTabsTheTreeAndItsExits)
     userActions::typeKey(Qt::Key_Left);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Programm"));
     EXPECT_EQ(window->Ablauf->lookBack().shownStep(), step);
+    // Ctrl+Tab and Ctrl+Page Down switch the pages also from the timeline's slider, where the
+    // window's keyboard starts.
+    shownView::slider(view()->timeline())->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *page;
+    } pageKeys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "Aufrufbaum"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Programm"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Eigene Suche"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Programm"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Aufrufbaum"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "Programm"},
+    };
+    for (const auto &press : pageKeys) {
+        userActions::typeKey(press.key, press.modifiers);
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QLatin1String(press.page));
+    }
+    EXPECT_EQ(window->Ablauf->lookBack().shownStep(), step);
     // One key from the timeline's slider to the tree.
     shownView::slider(view()->timeline())->setFocus(Qt::TabFocusReason);
     userActions::typeKey(Qt::Key_F6);
