@@ -7,6 +7,7 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace runview {
@@ -63,19 +64,31 @@ CallTreeList::CallTreeList(QWidget *parent) : QTreeView(parent)
 
 void CallTreeList::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
-    QScrollBar *across = horizontalScrollBar();
-    const int was = across->value();
-    QTreeView::scrollTo(index, hint);
-    across->setValue(was);
     if (!index.isValid())
         return;
+    // Up and down only, each bar moved once at most: Qt's own scroll moves the bar sideways to
+    // the column's left edge first, and each move is an event for a screen reader.
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        expand(above);
+    executeDelayedItemsLayout();
+    QScrollBar *down = verticalScrollBar();
+    const QRect row = visualRect(index);
+    const int room = viewport()->height();
+    const int unit = verticalScrollMode() == ScrollPerItem ? std::max(1, row.height()) : 1;
+    if (hint == PositionAtCenter)
+        down->setValue(down->value() + (row.center().y() - room / 2) / unit);
+    else if (row.top() < 0 || hint == PositionAtTop)
+        down->setValue(down->value() + row.top() / unit);
+    else if (row.bottom() >= room || hint == PositionAtBottom)
+        down->setValue(down->value() + (row.bottom() - room + unit) / unit);
     // A row clicked where its text shows stays put under the mouse; a deep call followed by the
     // keyboard or the run moves the view along, in steps, not at each level.
+    QScrollBar *across = horizontalScrollBar();
     const int left = visualRect(index).left();
     const int width = fontMetrics().horizontalAdvance(index.data().toString()) + 2 * textMargin;
-    const int room = viewport()->width();
-    if (left < 0 || left > room * 2 / 3 || (left + width > room && left > indentation()))
-        across->setValue(was + left - indentation());
+    const int wide = viewport()->width();
+    if (left < 0 || left > wide * 2 / 3 || (left + width > wide && left > indentation()))
+        across->setValue(across->value() + left - indentation());
 }
 
 bool CallTreeList::event(QEvent *event)
