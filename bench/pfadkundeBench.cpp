@@ -1,17 +1,17 @@
 // Benchmark of the tutorial demo: its pause beside a spinning one, and both runs at full speed.
 #include "bench/benchReport.h"
 #include "bench/lookBackBench.h"
+#include "bench/mazeRun.h"
+#include "bench/ownSearchBench.h"
 #include "bench/waitBench.h"
 #include "platform/testing/clickWhenShown.h"
 #include "platform/testing/offscreenApplication.h"
-#include "platform/testing/testClock.h"
 #include "platform/testing/userActions.h"
 
 #include "pfadkunde/uPfadkunde.h"
 #include "platform/controls/listBox.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/speedButton.h"
-#include "platform/controls/trackBar.h"
 #include "platform/core/application.h"
 #include "platform/sound/wavePlayer.h"
 #include "runview/window/runView.h"
@@ -24,63 +24,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
-// The steps of a maze run: 108 marks, 108 clearings and the finish symbol, each with its pause.
-constexpr int mazeSteps = 217;
-constexpr int mazeExits = 4;
+using bench::MazeRun;
+using bench::mazeSteps;
+using bench::repeatMaze;
+using bench::wallTimes;
+
 constexpr int queensSolutions = 92;
 constexpr double queensRecordMostBytes = 2 * 1024 * 1024;
-
-struct MazeRun
-{
-    double wallMs;
-    int pauses;
-};
-
-// One maze run as a user makes it: choose the maze, pull the slider to 0, start, open every gate
-// at once. Empty when the run did not go as the program promises.
-std::optional<MazeRun> runMaze(TfrmPfadkunde &window, bool onBenchClock)
-{
-    window.HM11Click(&window);
-    window.Pausenanzeige->setFocus();
-    QTest::keyClick(window.Pausenanzeige, Qt::Key_Home);
-    if (PauseMs != 0)
-        return {};
-    userActions::settle();
-    ClickWhenShown gate(window.panTor);
-    std::optional<TestClock> clock;
-    if (onBenchClock)
-        clock.emplace();
-    const std::int64_t start = bench::nowNs();
-    userActions::click(window.btnGreen);
-    const std::int64_t end = bench::nowNs();
-    const bool finished
-        = window.panMeldung->caption() == QStringLiteral("Das Spiel wurde beendet ...");
-    if (!finished || gate.clicks() != mazeExits)
-        return {};
-    return MazeRun {double(end - start) / 1e6, clock ? clock->idleCount() : mazeSteps};
-}
-
-std::vector<MazeRun> repeatMaze(TfrmPfadkunde &window, bool onBenchClock, int runs)
-{
-    std::vector<MazeRun> done;
-    for (int i = 0; i < runs; ++i) {
-        if (const auto run = runMaze(window, onBenchClock))
-            done.push_back(*run);
-    }
-    return done;
-}
-
-std::vector<double> wallTimes(const std::vector<MazeRun> &runs)
-{
-    std::vector<double> ms;
-    for (const MazeRun &r : runs)
-        ms.push_back(r.wallMs);
-    return ms;
-}
 
 // The bench clock's time per drawing step in µs, or a negative number when a run failed.
 double reportMaze(TfrmPfadkunde &window, int runs)
@@ -242,11 +195,14 @@ int main(int argc, char **argv)
         return 1;
     }
     window.HM11Click(&window);
+    // Before anything else, so that this is the process's first own search.
+    bench::reportOwnSearchFirstRun(window);
     if (options.pauses) {
         bench::comparePauses(QStringLiteral("Pfadkunde `PauseFor`"), &PauseFor,
                              bench::PauseEnd::AfterMs, bench::pauseCases(options.quick));
     }
     const double closedStepUs = reportMaze(window, options.runs());
+    bench::reportOwnSearchBesideBuiltIn(window, options.runs());
     reportQueens(window, options.runs());
     if (closedStepUs >= 0) {
         reportMazeWithView(window, options.runs(), closedStepUs, QStringLiteral("Programm"));

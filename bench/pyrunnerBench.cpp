@@ -1,6 +1,7 @@
 // The cost of an own search: Python's first start, its memory, and the model solution's run on
 // Pfadkunde's maze beside the same host calls made directly from C++.
 #include "bench/benchReport.h"
+#include "bench/shippedSearch.h"
 #include "pfadkunde/uDefin.h"
 #include "platform/testing/processMemory.h"
 #include "pyrunner/runner.h"
@@ -10,21 +11,12 @@
 
 namespace {
 
-const char *const modelSearch = R"(def suche(zeile, spalte):
-    if not frei(zeile, spalte) and not ausgang(zeile, spalte):
-        return
-    if ausgang(zeile, spalte):
-        melden(zeile, spalte)
-        return
-    markieren(zeile, spalte)
-    suche(zeile, spalte + 1)
-    suche(zeile + 1, spalte)
-    suche(zeile, spalte - 1)
-    suche(zeile - 1, spalte)
-    loeschen(zeile, spalte)
-
-suche(*start())
-)";
+// The model solution as Pfadkunde ships it.
+const std::string &modelSearch()
+{
+    static const std::string text = bench::shippedSearch("musterloesung.py");
+    return text;
+}
 
 // The board as a host keeps it, cells as their character codes (CellCode); the pause after a mark
 // and a clear is the built-in search's at pause 0, until the millisecond tick has moved on, or none
@@ -141,7 +133,7 @@ void measureFirstRun()
     defineBoard(runner, current);
     FirstLine first;
     const std::int64_t start = bench::nowNs();
-    runner.run(modelSearch, first);
+    runner.run(modelSearch(), first);
     const double toFirstLine = double(first.firstLineNs - start) / 1e6;
     const double whole = msSince(start);
     const MemoryUse after = memoryUse();
@@ -167,7 +159,7 @@ void measureRuns(const bench::Options &options, bool pauses)
         current = &ours;
         Counter counter;
         std::int64_t start = bench::nowNs();
-        const pyrunner::RunResult result = runner.run(modelSearch, counter);
+        const pyrunner::RunResult result = runner.run(modelSearch(), counter);
         python.push_back(msSince(start));
         if (result.end != pyrunner::RunEnd::finished) {
             bench::printFailure("Own search, the model solution",
@@ -198,6 +190,10 @@ void measureRuns(const bench::Options &options, bool pauses)
 int main(int argc, char **argv)
 {
     const bench::Options options = bench::parseOptions(argc, argv);
+    if (modelSearch().empty()) {
+        bench::printFailure("Own search", "**the shipped model solution could not be read**");
+        return 1;
+    }
     measureFirstRun();
     measureRuns(options, false);
     measureRuns(options, true);

@@ -33,6 +33,7 @@ struct Start
     double mapMs;
     double peakAtMapMb;
     double peakSettledMb;
+    bool pythonAtMap; // Python's library is mapped into the program when its window is
 };
 
 // A window that vanished between its map and our look at it is not worth a message.
@@ -68,6 +69,18 @@ double peakMemoryMb(pid_t pid)
             return double(std::strtol(line.c_str() + 6, nullptr, 10)) * 1024 / 1e6;
     }
     return -1;
+}
+
+// Whether Python's library is mapped into the process: it is to load at the first own search.
+bool pythonMapped(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("libpython") != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 void endProgram(pid_t pid)
@@ -128,6 +141,7 @@ std::optional<Start> startOnce(Display *display, Atom pidAtom, const std::string
     Start start {};
     start.mapMs = std::chrono::duration<double, std::milli>(mapped - begin).count();
     start.peakAtMapMb = peakMemoryMb(pid);
+    start.pythonAtMap = pythonMapped(pid);
     std::this_thread::sleep_for(settleTime);
     start.peakSettledMb = peakMemoryMb(pid);
     endProgram(pid);
@@ -182,7 +196,9 @@ double report(const Starts &starts, int runs, bool isFloor, double floorMs)
     std::vector<double> mapMs;
     double peakAtMap = 0;
     double peakSettled = 0;
+    bool python = false;
     for (const Start &start : starts.warm) {
+        python = python || start.pythonAtMap;
         mapMs.push_back(start.mapMs);
         peakAtMap = std::max(peakAtMap, start.peakAtMapMb);
         peakSettled = std::max(peakSettled, start.peakSettledMb);
@@ -217,6 +233,8 @@ double report(const Starts &starts, int runs, bool isFloor, double floorMs)
     std::printf("| %s peak memory (VmHWM), MB: at the map / 1 s later | xcb | %.1f / %.1f | — | "
                 "≤ 60 | %s |\n",
                 name.c_str(), peakAtMap, peakSettled, verdict(peakSettled <= 60));
+    std::printf("| %s: Python's library mapped at the first window | xcb | %s | — | no | %s |\n",
+                name.c_str(), python ? "yes" : "no", verdict(!python));
     return warm;
 }
 

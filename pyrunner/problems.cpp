@@ -2,6 +2,7 @@
 // recursion. Python's own words come from its traceback module.
 #include "pyrunner/problems.h"
 
+#include "pyrunner/engine.h"
 #include "pyrunner/memoryGuard.h"
 
 #include <array>
@@ -175,22 +176,7 @@ Problem depthProblem(const std::vector<Call> &openCalls, int line)
 
 Problem pythonMissing(const std::string &why)
 {
-    return {
-        0, 0, "Python lässt sich nicht starten; eine eigene Suche braucht Python 3.11.", {}, why};
+    return {0, 0, pythonMissingMessage, {}, why};
 }
 
 } // namespace pyrunner::detail
-
-namespace pyrunner {
-
-std::string Problem::text() const
-{
-    std::string whole = message;
-    if (!openCalls.empty())
-        whole += "\n" + openCalls;
-    if (!pythonWords.empty())
-        whole += "\n\n" + pythonWords;
-    return whole;
-}
-
-} // namespace pyrunner

@@ -1,90 +1,82 @@
-// The runner's two entries: the check that only compiles, and the run under the trace.
+// The runner's entries, handed on to the library that holds Python, loaded when first needed:
+// beside the program as installed, else where the build put it.
 #include "pyrunner/runner.h"
 
-#include "pyrunner/activeRun.h"
-#include "pyrunner/interpreter.h"
-#include "pyrunner/memoryGuard.h"
-#include "pyrunner/problems.h"
-#include "pyrunner/runNames.h"
+#include "pyrunner/engine.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <stdexcept>
-
-namespace py = pybind11;
 
 namespace pyrunner {
 
 namespace {
 
-// What a run may take beyond what Python holds when it starts: far more than any search
-// needs, far less than a school laptop has.
-constexpr std::size_t runMemory = std::size_t(256) << 20;
+constexpr const char *engineFile = PYRUNNER_ENGINE_FILE;
 
-// The code compiled, or nullptr with Python's exception set.
-py::object compiled(std::string_view source)
+// The folder of the running program, with its slash; empty where it cannot be read.
+std::string programFolder()
 {
-    const std::string text(source);
-    return py::reinterpret_steal<py::object>(Py_CompileStringObject(
-        text.c_str(), detail::interpreter().fileName, Py_file_input, nullptr, -1));
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string whole(path, std::size_t(length));
+    return whole.substr(0, whole.find_last_of('/') + 1);
 }
 
-RunResult failed(Problem problem)
+struct Loaded
 {
-    RunResult result;
-    result.end = RunEnd::failed;
-    result.problem = std::move(problem);
-    return result;
+    const detail::Engine *engine = nullptr;
+    std::string failure; // why it could not be loaded
+};
+
+Loaded load()
+{
+    Loaded loaded;
+    // Global, as Python's own extension modules look for its functions among the program's.
+    void *library = nullptr;
+    for (const std::string &path :
+         {programFolder() + engineFile, std::string(PYRUNNER_ENGINE_BUILT)}) {
+        library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        if (library)
+            break;
+        const char *why = dlerror();
+        loaded.failure += (loaded.failure.empty() ? "" : "\n") + std::string(why ? why : path);
+    }
+    if (!library)
+        return loaded;
+    using Entry = const detail::Engine *();
+    auto *entry = reinterpret_cast<Entry *>(dlsym(library, "pyrunner_engine"));
+    loaded.engine = entry ? entry() : nullptr;
+    if (!loaded.engine)
+        loaded.failure = "pyrunner_engine fehlt";
+    return loaded;
 }
 
-void finish(RunResult &result, const detail::ActiveRun &run, std::string_view source,
-            const py::error_already_set *error)
+const Loaded &engine()
 {
-    result.openCalls = run.openCalls();
-    result.outputCut = run.outputCut();
-    // A stop that the code caught and swallowed is still a stop.
-    switch (run.how()) {
-    case detail::Ending::stopped:
-    case detail::Ending::hostFailed:
-        result.end = RunEnd::stopped;
-        return;
-    case detail::Ending::depthLimit:
-        result.end = RunEnd::failed;
-        result.problem = detail::depthProblem(result.openCalls, run.depthLimitLine());
-        return;
-    default:
-        break;
-    }
-    if (error) {
-        result.end = RunEnd::failed;
-        result.problem = detail::runProblem(*error, result.openCalls, source, run.lastLine());
-    }
+    static const Loaded loaded = load();
+    return loaded;
 }
 
-// Runs the compiled code and, while the trace still cuts short any of the student's code that
-// runs late (a __del__, a __str__ of an exception), reports and clears away what it left.
-RunResult runTraced(const py::object &code, std::string_view source, detail::ActiveRun &run,
-                    py::dict names)
+Problem engineMissing()
 {
-    run.startTracing();
-    detail::limitMemory(runMemory);
-    const py::object done
-        = py::reinterpret_steal<py::object>(PyEval_EvalCode(code.ptr(), names.ptr(), names.ptr()));
-    RunResult result;
-    if (done) {
-        run.end(detail::Ending::closing);
-        finish(result, run, source, nullptr);
-    } else {
-        const py::error_already_set error;
-        run.end(detail::Ending::closing);
-        finish(result, run, source, &error);
-    }
-    names.clear();
-    PyGC_Collect();
-    PyErr_Clear();
-    run.stopTracing();
-    return result;
+    return {0, 0, detail::pythonMissingMessage, {}, engine().failure};
 }
 
 } // namespace
+
+std::string Problem::text() const
+{
+    std::string whole = message;
+    if (!openCalls.empty())
+        whole += "\n" + openCalls;
+    if (!pythonWords.empty())
+        whole += "\n\n" + pythonWords;
+    return whole;
+}
 
 Runner::Runner() = default;
 Runner::~Runner() = default;
@@ -96,24 +88,21 @@ void Runner::defineConstant(std::string name, int value)
 
 Problem Runner::check(std::string_view source) const
 {
-    const detail::Interpreter &python = detail::interpreter();
-    if (!python.failure.empty())
-        return detail::pythonMissing(python.failure);
-    const detail::Gil gil;
-    if (compiled(source))
-        return {};
-    const py::error_already_set error;
-    return detail::syntaxProblem(error);
+    if (!engine().engine)
+        return engineMissing();
+    return engine().engine->check(source);
 }
 
 RunResult Runner::run(std::string_view source, Observer &observer)
 {
-    // The trace function follows one run of the process.
-    if (m_running || detail::ActiveRun::current())
+    if (m_running)
         throw std::logic_error("pyrunner::Runner::run while a run is on");
-    const detail::Interpreter &python = detail::interpreter();
-    if (!python.failure.empty())
-        return failed(detail::pythonMissing(python.failure));
+    if (!engine().engine) {
+        RunResult result;
+        result.end = RunEnd::failed;
+        result.problem = engineMissing();
+        return result;
+    }
     m_running = true;
     m_stopRequested.store(false, std::memory_order_relaxed);
     const struct Done
@@ -121,18 +110,7 @@ RunResult Runner::run(std::string_view source, Observer &observer)
         bool &running;
         ~Done() { running = false; }
     } done {m_running};
-    const detail::Gil gil;
-    const py::object code = compiled(source);
-    if (!code) {
-        const py::error_already_set error;
-        return failed(detail::syntaxProblem(error));
-    }
-    detail::ActiveRun active(observer, m_stopRequested);
-    const RunResult result
-        = runTraced(code, source, active, detail::runNames(m_functions, m_constants));
-    if (active.hostFailure())
-        std::rethrow_exception(active.hostFailure());
-    return result;
+    return engine().engine->run(source, observer, m_functions, m_constants, m_stopRequested);
 }
 
 } // namespace pyrunner

@@ -61,6 +61,8 @@ for maze in $mazes; do expect_file "lib/torvelin/pfadkunde/Labyrinthe/$maze.laby
 searches="vorlage musterloesung vier-richtungen markiert-nie loescht-nie andere-reihenfolge damen-musterloesung"
 for search in $searches; do expect_file "lib/torvelin/pfadkunde/Suchen/$search.py"; done
 expect_file share/mime/packages/de.torvelin.labyrinth.xml
+# Python's part of the own search, which Pfadkunde loads from its own folder at the first use.
+expect_file lib/torvelin/pfadkunde/libtorvelin-python.so
 if command -v xmllint >/dev/null; then
     xmllint --noout "$prefix/share/mime/packages/de.torvelin.labyrinth.xml" \
         || fail "de.torvelin.labyrinth.xml ist kein XML"
@@ -70,7 +72,7 @@ grep -qxF "MimeType=application/x-torvelin-labyrinth;" \
     || fail "pfadkunde.desktop: ohne den Dateityp der Labyrinthe"
 expect_file share/lintian/overrides/torvelin
 # Nothing else: no tests, no generators, no stray files.
-expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 + 4 + 7 + 1 ))
+expected=$(( 3 * (2 + 1 + 5 + 1 + 2) + 3 + 6 + 3 + 4 + 7 + 1 + 1 ))
 found=$(find "$prefix" -type f | wc -l)
 [ "$found" -eq "$expected" ] || fail "$found Dateien installiert, erwartet $expected"
 

@@ -9,27 +9,27 @@
 
 namespace {
 
-// The model solution with one line changed, or without it (nullptr).
-std::string modelWith(int line, const char *text)
+// The model solution with the line that reads `line` changed to `text`, or without it (nullptr).
+QString modelWith(const QString &line, const char *text)
 {
-    const QStringList lines = QString::fromUtf8(MazeModel).split(QLatin1Char('\n'));
-    QStringList changed;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i + 1 != line)
-            changed << lines[i];
-        else if (text)
-            changed << QString::fromUtf8(text);
-    }
-    return changed.join(QLatin1Char('\n')).toStdString();
+    QStringList lines = mazeModel().split(QLatin1Char('\n'));
+    const qsizetype at = lines.indexOf(line);
+    if (at < 0)
+        return {};
+    if (text)
+        lines[at] = QString::fromUtf8(text);
+    else
+        lines.removeAt(at);
+    return lines.join(QLatin1Char('\n'));
 }
 
 struct ProblemCase
 {
     const char *name;
-    std::string file;
-    const char *message; // the message line
+    const char *line; // the line of the model solution changed
+    const char *changed; // what it becomes; nullptr for a line left out
+    const char *message; // the message line, %1 for the number of the line changed
     const char *openCalls; // how the open calls begin, below it; empty for no run
-    int line;
     int column;
     int greatestDepth; // of the run stopped; 0 for none
 };
@@ -48,15 +48,21 @@ class OwnSearchProblem : public OwnSearchRun, public testing::WithParamInterface
 TEST_P(OwnSearchProblem, IsShownAtItsLineAndTheProgramGoesOnWorking)
 {
     const ProblemCase c = GetParam();
-    source.text = QString::fromStdString(c.file);
+    // The line is found by its text, wherever the shipped file has it; a line left out gives its
+    // number to the next, the search's first call.
+    const int line = lineOf(mazeModel(), QString::fromUtf8(c.line));
+    ASSERT_GT(line, 0) << c.line;
+    source.text = modelWith(QString::fromUtf8(c.line), c.changed);
     chooseMode(false);
     runSeen();
     runview::RunModel &model = window->Ablauf->model();
-    EXPECT_EQ(window->panMeldung->caption(), QString::fromUtf8(c.message));
-    EXPECT_EQ(source.line, c.line);
+    QString message = QString::fromUtf8(c.message);
+    if (message.contains(QStringLiteral("%1")))
+        message = message.arg(line);
+    EXPECT_EQ(window->panMeldung->caption(), message);
+    EXPECT_EQ(source.line, line);
     EXPECT_EQ(source.column, c.column);
-    EXPECT_TRUE(source.message.startsWith(QString::fromUtf8(c.message)))
-        << source.message.toStdString();
+    EXPECT_TRUE(source.message.startsWith(message)) << source.message.toStdString();
     EXPECT_TRUE(source.message.contains(QString::fromUtf8(c.openCalls)))
         << source.message.toStdString();
     EXPECT_TRUE(window->btnRed->isEnabled());
@@ -70,7 +76,7 @@ TEST_P(OwnSearchProblem, IsShownAtItsLineAndTheProgramGoesOnWorking)
         EXPECT_FALSE(window->btnGreen->isEnabled());
     }
 
-    source.text = QString::fromUtf8(MazeModel);
+    source.text = mazeModel();
     chooseMode(false);
     const RunSeen next = runSeen();
     EXPECT_EQ(next.treeCalls, 433);
@@ -82,16 +88,15 @@ TEST_P(OwnSearchProblem, IsShownAtItsLineAndTheProgramGoesOnWorking)
 INSTANTIATE_TEST_SUITE_P(
     Errors, OwnSearchProblem,
     testing::Values(
-        ProblemCase {"SyntaxError", modelWith(1, "def suche(zeile, spalte)"),
-                     "Syntaxfehler in Zeile 1, Spalte 25: Hier fehlt ein Doppelpunkt.", "", 1, 25,
-                     0},
-        ProblemCase {"NameError", modelWith(7, "    markiren(zeile, spalte)"),
-                     "Fehler in Zeile 7: NameError: name 'markiren' is not defined",
-                     "Offene Aufrufe: suche(6, 8)", 7, 0, 1},
-        ProblemCase {"EndlessRecursion", modelWith(7, nullptr),
+        ProblemCase {"SyntaxError", "def suche(zeile, spalte):", "def suche(zeile, spalte)",
+                     "Syntaxfehler in Zeile %1, Spalte 25: Hier fehlt ein Doppelpunkt.", "", 25, 0},
+        ProblemCase {"NameError", "    markieren(zeile, spalte)", "    markiren(zeile, spalte)",
+                     "Fehler in Zeile %1: NameError: name 'markiren' is not defined",
+                     "Offene Aufrufe: suche(6, 8)", 0, 1},
+        ProblemCase {"EndlessRecursion", "    markieren(zeile, spalte)", nullptr,
                      "Die Suche ruft sich endlos auf: 1000 Aufrufe sind offen. Wird das Feld "
                      "markiert, bevor die Suche weitergeht?",
-                     "Offene Aufrufe: suche(6, 8) → … → suche(6, 10) → suche(6, 11)", 7, 0, 1000}),
+                     "Offene Aufrufe: suche(6, 8) → … → suche(6, 10) → suche(6, 11)", 0, 1000}),
     [](const testing::TestParamInfo<ProblemCase> &param) { return std::string(param.param.name); });
 
 namespace {
@@ -101,7 +106,7 @@ enum class StopBy { escapeKey, stopButton };
 struct StopCase
 {
     const char *name;
-    const char *file;
+    const char *file; // nullptr: the shipped model solution
     int pauseMs;
     StopBy by;
 };
@@ -132,7 +137,7 @@ protected:
 TEST_P(OwnSearchStop, EndsTheRunWithinHalfASecondAndANewRunWorks)
 {
     const StopCase c = GetParam();
-    source.text = QString::fromUtf8(c.file);
+    source.text = c.file ? QString::fromUtf8(c.file) : mazeModel();
     window->HM11Click(window.get());
     PauseMs = c.pauseMs;
     QElapsedTimer sinceStop;
@@ -154,7 +159,7 @@ TEST_P(OwnSearchStop, EndsTheRunWithinHalfASecondAndANewRunWorks)
     EXPECT_TRUE(window->btnRed->isEnabled());
     EXPECT_EQ(source.line, -1) << "a stop is no problem of the file";
 
-    source.text = QString::fromUtf8(MazeModel);
+    source.text = mazeModel();
     window->HM11Click(window.get());
     PauseMs = 0;
     runOpeningGates();
@@ -167,5 +172,5 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StopCase {"EscapeInAnEndlessLoop", "while True: pass\n", 0, StopBy::escapeKey},
                     StopCase {"StopButtonInAnEndlessLoop", "while True:\n    pass\n", 0,
                               StopBy::stopButton},
-                    StopCase {"EscapeInALongPause", MazeModel, 4000, StopBy::escapeKey}),
+                    StopCase {"EscapeInALongPause", nullptr, 4000, StopBy::escapeKey}),
     [](const testing::TestParamInfo<StopCase> &param) { return std::string(param.param.name); });

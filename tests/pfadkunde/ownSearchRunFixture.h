@@ -16,9 +16,10 @@
 namespace {
 
 using ownSearchFiles::FakeSource;
-using ownSearchFiles::MazeLoop;
-using ownSearchFiles::MazeModel;
-using ownSearchFiles::QueensModel;
+using ownSearchFiles::lineOf;
+using ownSearchFiles::mazeLoop;
+using ownSearchFiles::mazeModel;
+using ownSearchFiles::queensModel;
 
 using EventSeen = std::tuple<int, int, int, int>;
 

@@ -4,9 +4,10 @@
 
 TEST_F(OwnSearchRun, TheModelSolutionAndALoopOverFourDirectionsGiveTheBuiltInMazeRun)
 {
-    for (const char *file : {MazeModel, MazeLoop}) {
-        SCOPED_TRACE(file);
-        source.text = QString::fromUtf8(file);
+    for (const QString &file : {mazeModel(), mazeLoop()}) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_FALSE(file.isEmpty());
+        source.text = file;
         const auto [builtIn, own] = builtInAndOwn(false);
         EXPECT_EQ(own, builtIn);
         EXPECT_EQ(own.treeCalls, 433);
@@ -18,7 +19,8 @@ TEST_F(OwnSearchRun, TheModelSolutionAndALoopOverFourDirectionsGiveTheBuiltInMaz
 
 TEST_F(OwnSearchRun, TheQueensModelSolutionGivesTheBuiltInRunWith92Solutions)
 {
-    source.text = QString::fromUtf8(QueensModel);
+    source.text = queensModel();
+    ASSERT_FALSE(source.text.isEmpty());
     const auto [builtIn, own] = builtInAndOwn(true);
     EXPECT_EQ(own, builtIn);
     EXPECT_EQ(own.stops, 92);

@@ -1,5 +1,6 @@
 // The tab "Eigene Suche" of "Ablauf": its editor, files, examples and command line; the run of a
 // search is tested apart.
+#include "tests/support/pfadkunde/ownSearchFiles.h"
 #include "tests/support/pfadkunde/pfadkundeFixture.h"
 
 #include "pfadkunde/ownSearchPage.h"
@@ -232,10 +233,7 @@ TEST_F(OwnSearchTabs, EveryShippedExampleLoadsAndCompiles)
         EXPECT_EQ(compileProblem(search()->Source(), example->text()), QString());
     }
     search()->ExampleActions.at(1)->trigger();
-    EXPECT_TRUE(search()->Source().contains(QStringLiteral(
-        "    markieren(zeile, spalte)\n    suche(zeile, spalte + 1)\n    suche(zeile + 1, spalte)\n"
-        "    suche(zeile, spalte - 1)\n    suche(zeile - 1, spalte)\n    loeschen(zeile, spalte)\n"
-        "\nsuche(*start())\n")));
+    EXPECT_EQ(search()->Source(), ownSearchFiles::mazeModel());
 }
 
 TEST_F(OwnSearchTabs, ScreenReadersReadTheEditorsNameAndTextAndTheMarkedLineShows)

@@ -19,7 +19,7 @@ protected:
     {
         PfadkundeWindow::SetUp();
         window->EigeneSuche = &source;
-        source.text = QString::fromUtf8(ownSearchFiles::MazeModel);
+        source.text = ownSearchFiles::mazeModel();
         window->HM11Click(window.get());
     }
 

@@ -1,9 +1,10 @@
 // The files and the tab of the tests of an own search: the tab as the run sees it, and the
-// searches a student writes.
+// searches shipped with the program.
 #pragma once
 
 #include "pfadkunde/ownSearchSource.h"
 
+#include <QFile>
 #include <QString>
 
 namespace ownSearchFiles {
@@ -33,49 +34,34 @@ public:
     QString message;
 };
 
-inline const char *const MazeModel = R"(def suche(zeile, spalte):
-    if not frei(zeile, spalte) and not ausgang(zeile, spalte):
-        return
-    if ausgang(zeile, spalte):
-        melden(zeile, spalte)
-        return
-    markieren(zeile, spalte)
-    suche(zeile, spalte + 1)
-    suche(zeile + 1, spalte)
-    suche(zeile, spalte - 1)
-    suche(zeile - 1, spalte)
-    loeschen(zeile, spalte)
+// A search shipped beside the program in "Suchen", as the tab's examples load it; empty when it
+// cannot be read.
+inline QString shipped(const char *name)
+{
+    QFile file(QStringLiteral(PFADKUNDE_SEARCHES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
-suche(*start())
-)";
+inline QString mazeModel()
+{
+    return shipped("musterloesung.py");
+}
 
-inline const char *const MazeLoop = R"(RICHTUNGEN = [(0, 1), (1, 0), (0, -1), (-1, 0)]
+// The model solution written another way: a loop over the four directions.
+inline QString mazeLoop()
+{
+    return shipped("vier-richtungen.py");
+}
 
-def suche(z, s):
-    if ausgang(z, s):
-        melden(z, s)
-    elif frei(z, s):
-        markieren(z, s)
-        for dz, ds in RICHTUNGEN:
-            suche(z + dz, s + ds)
-        loeschen(z, s)
+inline QString queensModel()
+{
+    return shipped("damen-musterloesung.py");
+}
 
-z, s = start()
-suche(z, s)
-)";
-
-inline const char *const QueensModel = R"(def versuche(zeile):
-    for spalte in range(1, N + 1):
-        if bedroht(zeile, spalte):
-            continue
-        setzen(zeile, spalte)
-        if zeile < N:
-            versuche(zeile + 1)
-        else:
-            loesung()
-        entfernen(zeile, spalte)
-
-versuche(1)
-)";
+// The line (from 1) of `file` that reads `text`, or 0 where none does.
+inline int lineOf(const QString &file, const QString &text)
+{
+    return int(file.split(QLatin1Char('\n')).indexOf(text)) + 1;
+}
 
 } // namespace ownSearchFiles
