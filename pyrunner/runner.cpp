@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace pyrunner {
 
@@ -37,8 +39,13 @@ Loaded load()
     Loaded loaded;
     // Global, as Python's own extension modules look for its functions among the program's.
     void *library = nullptr;
-    for (const std::string &path :
-         {programFolder() + engineFile, std::string(PYRUNNER_ENGINE_BUILT)}) {
+    const std::string folder = programFolder();
+    std::vector<std::string> paths {folder + engineFile};
+    // Where the build put it only for a program of this build: an installed program never loads
+    // a library from a path of the machine it was built on.
+    if (folder.rfind(PYRUNNER_BUILD_ROOT, 0) == 0)
+        paths.emplace_back(PYRUNNER_ENGINE_BUILT);
+    for (const std::string &path : paths) {
         library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (library)
             break;
