@@ -267,6 +267,18 @@ open_ablauf() {
     xdotool windowactivate --sync "$ablauf"
 }
 
+# From the main window: pause 0, "Start", Space at the first gate; returns at the second.
+to_second_exit() {
+    xdotool windowactivate --sync "$main"
+    pfadkunde_click "$main" 260 458
+    xdotool key End Home
+    pfadkunde_click "$main" 52 463
+    until_gate "$main"
+    xdotool key space
+    until_gate_gone "$main"
+    until_gate "$main"
+}
+
 # The pictures of the main screen, or of the one --screen names.
 pictures_on_main_screen() {
     # Pfadkunde: the About box at the start, the title screen, the maze waiting at its first exit.
@@ -365,14 +377,7 @@ pictures_on_main_screen() {
     open_ablauf
     sleep 0.5
     xdotool key ctrl+Tab
-    xdotool windowactivate --sync "$main"
-    pfadkunde_click "$main" 260 458
-    xdotool key End Home
-    pfadkunde_click "$main" 52 463
-    until_gate "$main"
-    xdotool key space
-    until_gate_gone "$main"
-    until_gate "$main"
+    to_second_exit
     xdotool windowactivate --sync "$ablauf"
     shot "$ablauf" ablauf-aufrufbaum-labyrinth 1
     end_program
@@ -386,14 +391,7 @@ pictures_on_main_screen() {
     sleep 0.5
     open_ablauf
     sleep 0.5
-    xdotool windowactivate --sync "$main"
-    pfadkunde_click "$main" 260 458
-    xdotool key End Home
-    pfadkunde_click "$main" 52 463
-    until_gate "$main"
-    xdotool key space
-    until_gate_gone "$main"
-    until_gate "$main"
+    to_second_exit
     both "$main" "$ablauf" eigene-suche-ausgang
     xdotool windowactivate --sync "$ablauf"
     xdotool key ctrl+shift+Tab
