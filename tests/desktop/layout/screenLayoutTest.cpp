@@ -97,6 +97,17 @@ public:
 
     void press(unsigned long keysym) { m_session.chord({keysym}); }
 
+    // Closes Pfadkunde's About box at the start with Enter, as a keyboard user does.
+    bool closeAbout(const RunningProgram &program)
+    {
+        const XWindow about = window(program, QStringLiteral(" "));
+        if (about == 0)
+            return false;
+        settledFrame(about);
+        press(XK_Return);
+        return m_session.waitForUnmap(about);
+    }
+
 private:
     XSession m_session;
     bool m_up = false;
@@ -174,11 +185,7 @@ TEST(ScreenLayout, PfadkundeBoardAblaufAndHelpSideBySide)
                 GTEST_SKIP() << "Xvfb or openbox is missing";
             const auto program = desktop.start("pfadkunde/Pfadkunde");
             const XWindow main = desktop.window(*program, captions::pfadkunde);
-            const XWindow about = desktop.window(*program, QStringLiteral(" "));
-            ASSERT_NE(about, 0u);
-            desktop.settledFrame(about);
-            desktop.press(XK_Return);
-            ASSERT_TRUE(desktop.session().waitForUnmap(about));
+            ASSERT_TRUE(desktop.closeAbout(*program));
             const QSize mainSize = desktop.session().geometry(main).size();
             // The title screen, where a click does nothing.
             const QPoint quiet(mainSize.width() / 2, mainSize.height() * 3 / 4);
@@ -303,10 +310,7 @@ TEST(ScreenLayout, TheQuestionsTakeRoomOnTheScreenAndGiveItBack)
                 = desktop.window(*program, kachelgang ? captions::kachelgang : captions::pfadkunde);
             ASSERT_NE(main, 0u);
             if (!kachelgang) {
-                const XWindow about = desktop.window(*program, QStringLiteral(" "));
-                desktop.settledFrame(about);
-                desktop.press(XK_Return);
-                ASSERT_TRUE(desktop.session().waitForUnmap(about));
+                ASSERT_TRUE(desktop.closeAbout(*program));
             }
             const QSize mainSize = desktop.settledFrame(main).size();
             desktop.focus(main, {mainSize.width() / 2, mainSize.height() * 3 / 4});
@@ -351,10 +355,7 @@ TEST(ScreenLayout, AStudentsLongerFileKeepsAblaufOnTheScreen)
             = desktop.start("pfadkunde/Pfadkunde", {}, {QStringLiteral("Suchen/musterloesung.py")});
         const XWindow main = desktop.window(*program, captions::pfadkunde);
         ASSERT_NE(main, 0u);
-        const XWindow about = desktop.window(*program, QStringLiteral(" "));
-        desktop.settledFrame(about);
-        desktop.press(XK_Return);
-        ASSERT_TRUE(desktop.session().waitForUnmap(about));
+        ASSERT_TRUE(desktop.closeAbout(*program));
         desktop.settledFrame(main);
         desktop.press(XK_F2);
         const XWindow ablauf = desktop.window(*program, QStringLiteral("Ablauf"));
@@ -380,11 +381,7 @@ TEST(ScreenLayout, ZoomStepsOfEitherWindowKeepTheBoardUncovered)
             GTEST_SKIP() << "Xvfb or openbox is missing";
         const auto program = desktop.start("pfadkunde/Pfadkunde");
         const XWindow main = desktop.window(*program, captions::pfadkunde);
-        const XWindow about = desktop.window(*program, QStringLiteral(" "));
-        ASSERT_NE(about, 0u);
-        desktop.settledFrame(about);
-        desktop.press(XK_Return);
-        ASSERT_TRUE(desktop.session().waitForUnmap(about));
+        ASSERT_TRUE(desktop.closeAbout(*program));
         const QSize mainSize = desktop.session().geometry(main).size();
         desktop.focus(main, {mainSize.width() / 2, mainSize.height() * 3 / 4});
         desktop.press(XK_F2);
