@@ -268,10 +268,16 @@ TEST(ScreenLayout, ARememberedZoomFitsTheScreenItOpensOn)
             const XWindow about = desktop.window(*program, QStringLiteral(" "));
             ASSERT_NE(about, 0u);
             QRect frame = desktop.settledFrame(main);
-            // A loaded machine frames the window late, and the zoom waits for the frame.
+            // A loaded machine frames the window late, and the zoom waits for the frame; there
+            // the move back to the centre may come a moment after the new size.
+            const auto placed = [&](const QRect &now) {
+                const bool grown = !remembered.grows || now.height() > plain.height();
+                return grown
+                    && (plain.isNull() || (now.center() - plain.center()).manhattanLength() <= 2);
+            };
             QElapsedTimer waited;
             waited.start();
-            while (remembered.grows && frame.height() <= plain.height() && waited.elapsed() < 10000)
+            while (!placed(frame) && waited.elapsed() < 10000)
                 frame = desktop.settledFrame(main);
             const QRect area = desktop.session().workArea();
             EXPECT_TRUE(area.contains(frame))
