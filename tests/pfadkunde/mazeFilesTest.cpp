@@ -49,21 +49,9 @@ private:
 
 } // namespace
 
-class MazeFiles : public PfadkundeProgram
+class MazeFiles : public PfadkundeFiles
 {
 protected:
-    void SetUp() override
-    {
-        PfadkundeProgram::SetUp();
-        ASSERT_TRUE(folder.isValid());
-    }
-
-    void chooseMaze()
-    {
-        start();
-        window->HM11Click(window.get());
-    }
-
     QString boardText() const
     {
         QString text;
@@ -82,7 +70,6 @@ protected:
     }
 
     OwnMaze *maze() const { return window->Labyrinth; }
-    QTemporaryDir folder;
 };
 
 TEST_F(MazeFiles, SavedAndOpenedAgainTheMazeHasTheSameCells)

@@ -45,21 +45,9 @@ const QByteArray MarkingSearch = "# Spur sofort\nmarkieren(1, 1)\nmelden(1, 1)\n
 
 } // namespace
 
-class OwnSearchTabs : public PfadkundeProgram
+class OwnSearchTabs : public PfadkundeFiles
 {
 protected:
-    void SetUp() override
-    {
-        PfadkundeProgram::SetUp();
-        ASSERT_TRUE(folder.isValid());
-    }
-
-    void chooseMaze()
-    {
-        start();
-        window->HM11Click(window.get());
-    }
-
     // Opens "Ablauf" at the tab, as F2 and a click on the tab do.
     void openTab()
     {
@@ -83,7 +71,6 @@ protected:
     OwnSearchTab *search() const { return window->Suche; }
     OwnSearchPage *page() const { return static_cast<OwnSearchPage *>(search()->Page()); }
     platform::CodeEditor *editor() const { return page()->Editor(); }
-    QTemporaryDir folder;
 };
 
 TEST_F(OwnSearchTabs, TheTabIsTheRunsSourceAndStartsEmptyAndUnused)

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -157,6 +159,26 @@ private:
     void noteCell(int row, int col);
 
     ShowCounter m_aboutShows;
+};
+
+// The program with a folder of its own for the files a case writes and opens.
+class PfadkundeFiles : public PfadkundeProgram
+{
+protected:
+    void SetUp() override
+    {
+        PfadkundeProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // The program started as a user starts it, with the maze chosen.
+    void chooseMaze()
+    {
+        start();
+        window->HM11Click(window.get());
+    }
+
+    QTemporaryDir folder;
 };
 
 // The cases that begin with the main window shown and active, no About box in the way.
